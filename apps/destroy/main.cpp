@@ -1,0 +1,19 @@
+// The game binary: `destroy [options]`, see --help.
+
+#include <cstdio>
+
+#include "destroy/options.hpp"
+#include "destroy/runner.hpp"
+
+int main(int argc, char** argv) {
+  const destroy::ParsedOptions parsed = destroy::ParseOptions(std::vector<std::string>(argv, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "destroy: %s\n%s", parsed.error.c_str(), destroy::UsageText().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(destroy::UsageText().c_str(), stdout);
+    return 0;
+  }
+  return destroy::Run(parsed.options);
+}

@@ -1,0 +1,121 @@
+#include "destroy/options.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace destroy {
+namespace {
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // empty for a flag
+  std::string_view help;
+  // Applies the value; returns an error text, or empty when it is acceptable.
+  std::function<std::string(Options&, std::string_view)> apply;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--headless", "", "run with no window",
+       [](Options& o, std::string_view) { o.headless = true; return std::string(); }},
+      {"--data-dir", "DIR", "preferences, saves and logs (default: the system's data folder)",
+       [](Options& o, std::string_view v) {
+         o.dataDir = std::string(v);
+         return v.empty() ? std::string("--data-dir needs a folder") : std::string();
+       }},
+      {"--seed", "N", "seed of the random generator",
+       [](Options& o, std::string_view v) {
+         return ParseNumber(v, o.seed) ? std::string() : "--seed expects a whole number from 0 to 4294967295, got '" + std::string(v) + "'";
+       }},
+      {"--frames", "N", "quit after N frames",
+       [](Options& o, std::string_view v) {
+         return ParseNumber(v, o.frames) && o.frames >= 0 ? std::string()
+                                                          : "--frames expects a whole number of frames, got '" + std::string(v) + "'";
+       }},
+      {"--fixed-dt", "S", "fixed frame time in seconds",
+       [](Options& o, std::string_view v) {
+         // from_chars for floats is missing from some standard libraries; strtof reads the same.
+         const std::string text(v);
+         char* end = nullptr;
+         o.fixedDt = std::strtof(text.c_str(), &end);
+         const bool ok = !text.empty() && end == text.c_str() + text.size() && std::isfinite(o.fixedDt) &&
+                         o.fixedDt > 0.0f && o.fixedDt <= 1.0f;
+         return ok ? std::string() : "--fixed-dt expects seconds above 0 and at most 1, got '" + text + "'";
+       }},
+      {"--scene", "NAME", "scene to load first",
+       [](Options& o, std::string_view v) {
+         o.scene = std::string(v);
+         return v.empty() ? std::string("--scene needs a name") : std::string();
+       }},
+      {"--help", "", "print this text",
+       [](Options& o, std::string_view) { o.help = true; return std::string(); }},
+  };
+  return specs;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::string text = "usage: destroy [options]\n";
+  for (const OptionSpec& spec : Specs()) {
+    std::string left = "  " + std::string(spec.name);
+    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+    text += left + std::string(spec.help) + "\n";
+  }
+  return text;
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view inlineValue;
+    bool hasInlineValue = false;
+    if (const std::size_t eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("--")) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInlineValue = true;
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : Specs()) {
+      if (s.name == arg) spec = &s;
+    }
+    if (spec == nullptr) {
+      parsed.error = "unknown option '" + args[i] + "'";
+      return parsed;
+    }
+    std::string_view value;
+    if (!spec->valueName.empty()) {
+      if (hasInlineValue) {
+        value = inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        parsed.error = std::string(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+        return parsed;
+      }
+    } else if (hasInlineValue) {
+      parsed.error = std::string(spec->name) + " takes no value";
+      return parsed;
+    }
+    if (std::string error = spec->apply(parsed.options, value); !error.empty()) {
+      parsed.error = std::move(error);
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace destroy

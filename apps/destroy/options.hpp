@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the game binary.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace destroy {
+
+struct Options {
+  /// Run with no window.
+  bool headless = false;
+  /// Folder for preferences, saves and logs; empty: the environment or the system's default.
+  std::string dataDir;
+  /// Seed of the world's random generator.
+  std::uint32_t seed = 1;
+  /// Quit after this many frames; negative: run until quit (headless runs default to 60).
+  std::int64_t frames = -1;
+  /// Fixed frame time in seconds; zero: real time (headless runs default to 1/60).
+  float fixedDt = 0.0f;
+  /// Scene to load first; empty: the game's first scene.
+  std::string scene;
+  /// Print the usage text and exit.
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  /// Empty when the command line was understood; otherwise what was wrong with it.
+  std::string error;
+};
+
+/// Reads the command line (argv[0] is the program). Unknown options and bad values are errors.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+/// The usage text printed for --help and with every command-line error.
+std::string UsageText();
+
+}  // namespace destroy

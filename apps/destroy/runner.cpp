@@ -1,0 +1,58 @@
+#include "destroy/runner.hpp"
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "platform/core/frame_loop.hpp"
+#include "platform/core/world.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/log/log.hpp"
+#include "platform/prefs/preferences.hpp"
+
+namespace destroy {
+namespace {
+
+constexpr const char* kFirstScene = "Empty";
+constexpr std::int64_t kHeadlessFrames = 60;
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+}  // namespace
+
+void RegisterScenes(platform::World& world) {
+  // The game's scenes arrive with its content; until then, an empty scene to run the engine on.
+  world.RegisterScene(kFirstScene, {});
+}
+
+int Run(const Options& options) {
+  using platform::Log;
+  if (!options.headless) {
+    Log::Error("the window is not available in this build yet; run with --headless");
+    return 1;
+  }
+  const std::string root = platform::DataFolder::Resolve(options.dataDir);
+  if (root.empty()) return 1;
+  platform::DataFolder folder(root);
+  Log::OpenFile(folder.PathOf("destroy.log"));
+  Log::Info("data folder: " + root);
+  const std::unique_ptr<platform::Preferences> prefs = platform::Preferences::Open(folder.PathOf("prefs.db"));
+  if (prefs == nullptr) return 1;
+
+  platform::World world(options.seed);
+  RegisterScenes(world);
+  if (!world.LoadScene(options.scene.empty() ? kFirstScene : options.scene)) return 1;
+
+  platform::FrameLoopSettings loop;
+  loop.frames = options.frames >= 0 ? options.frames : kHeadlessFrames;
+  loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : kHeadlessFrameTime;
+  const std::int64_t frames = platform::RunFrameLoop(world, loop);
+
+  std::ostringstream figures;
+  figures << "scene: " << world.GetActiveScene().GetName() << "\n"
+          << "frames: " << frames << "\n"
+          << "game_time: " << world.GetClock().GetTime() << "\n";
+  std::fputs(figures.str().c_str(), stdout);
+  return 0;
+}
+
+}  // namespace destroy

@@ -1,0 +1,45 @@
+#include "platform/core/clock.hpp"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Clock::WallTime SystemNow() { return std::chrono::system_clock::now(); }
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Clock::Clock() : m_wallSource(SystemNow), m_realSource(SteadySeconds), m_realStart(SteadySeconds()) {}
+
+bool Clock::SetFixedDeltaTime(float seconds) {
+  if (!(seconds > 0.0f)) return false;
+  m_fixedDeltaTime = seconds;
+  return true;
+}
+
+bool Clock::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond < 1) return false;
+  m_targetFrameRate = framesPerSecond;
+  return true;
+}
+
+void Clock::SetWallClockSource(std::function<WallTime()> source) {
+  m_wallSource = source ? std::move(source) : std::function<WallTime()>(SystemNow);
+}
+
+void Clock::SetRealtimeSource(std::function<double()> source) {
+  m_realSource = source ? std::move(source) : std::function<double()>(SteadySeconds);
+  m_realStart = m_realSource();
+}
+
+void Clock::BeginFrame(float dt) {
+  m_deltaTime = std::max(dt, 0.0f);
+  m_time += m_deltaTime;
+  ++m_frame;
+}
+
+}  // namespace platform

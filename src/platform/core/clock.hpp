@@ -1,0 +1,55 @@
+#pragma once
+// Game time, frame time and the wall clock of a world. The world advances game time by each
+// frame's step; the wall clock and the real-time counter come from sources tests can replace.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Clock {
+ public:
+  using WallTime = std::chrono::system_clock::time_point;
+
+  Clock();
+
+  /// Game seconds since the world started: the sum of all frame steps.
+  [[nodiscard]] double GetTime() const { return m_time; }
+  /// Length of the current frame in seconds.
+  [[nodiscard]] float GetDeltaTime() const { return m_deltaTime; }
+  /// Frames begun so far; the first frame is 1.
+  [[nodiscard]] std::uint64_t GetFrameCount() const { return m_frame; }
+  /// Length of one physics step in seconds (designer-set; 1/60 by default).
+  [[nodiscard]] float GetFixedDeltaTime() const { return m_fixedDeltaTime; }
+  /// Changes the physics step; values at or below zero are refused.
+  bool SetFixedDeltaTime(float seconds);
+  /// Frames per second the run loop paces itself to (60 by default).
+  [[nodiscard]] int GetTargetFrameRate() const { return m_targetFrameRate; }
+  /// Changes the pace of the run loop; values below 1 are refused.
+  bool SetTargetFrameRate(int framesPerSecond);
+  /// The wall clock: now.
+  [[nodiscard]] WallTime GetWallClock() const { return m_wallSource(); }
+  /// Seconds of real time since the clock was made (monotonic).
+  [[nodiscard]] double GetRealtime() const { return m_realSource() - m_realStart; }
+
+  /// Replaces the wall clock (tests set the date; a null source restores the system clock).
+  void SetWallClockSource(std::function<WallTime()> source);
+  /// Replaces the monotonic real-time source, in seconds (a null source restores steady_clock).
+  void SetRealtimeSource(std::function<double()> source);
+
+  /// Begins a frame of `dt` seconds (negative steps count as zero).
+  void BeginFrame(float dt);
+
+ private:
+  double m_time = 0.0;
+  float m_deltaTime = 0.0f;
+  std::uint64_t m_frame = 0;
+  float m_fixedDeltaTime = 1.0f / 60.0f;
+  int m_targetFrameRate = 60;
+  std::function<WallTime()> m_wallSource;
+  std::function<double()> m_realSource;
+  double m_realStart = 0.0;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/core/frame_loop.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/world.hpp"
+
+namespace platform {
+
+std::int64_t RunFrameLoop(World& world, const FrameLoopSettings& settings) {
+  using Steady = std::chrono::steady_clock;
+  std::int64_t frames = 0;
+  Steady::time_point last = Steady::now();
+  while (!world.IsQuitting() && (settings.frames < 0 || frames < settings.frames)) {
+    if (settings.beforeFrame && !settings.beforeFrame()) break;
+    float dt = settings.fixedDt;
+    if (dt <= 0.0f) {
+      const Steady::time_point now = Steady::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    world.Step(dt);
+    ++frames;
+    if (settings.fixedDt <= 0.0f) {
+      // Sleep off what is left of this frame's share of a second.
+      const auto budget = std::chrono::duration<double>(1.0 / world.GetClock().GetTargetFrameRate());
+      const auto spent = Steady::now() - last;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  world.Quit();
+  return frames;
+}
+
+}  // namespace platform

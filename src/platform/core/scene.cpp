@@ -1,0 +1,47 @@
+#include "platform/core/scene.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+
+namespace platform {
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateObject(std::string name) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject& ref = *object;
+  m_roots.push_back(std::move(object));
+  ref.RefreshActivity();
+  return ref;
+}
+
+GameObject* Scene::GetRoot(std::size_t index) const {
+  return index < m_roots.size() ? m_roots[index].get() : nullptr;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+  for (const auto& root : m_roots) {
+    if (root->GetName() == name) return root.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  GameObject* root = FindRoot(path.substr(0, slash));
+  if (root == nullptr || slash == std::string_view::npos) return root;
+  return root->Find(path.substr(slash + 1));
+}
+
+void Scene::SetRunning(bool running) {
+  if (m_running == running) return;
+  m_running = running;
+  for (std::size_t i = 0; i < m_roots.size(); ++i) m_roots[i]->RefreshActivity();
+}
+
+void Scene::Clear() {
+  for (auto& root : m_roots) root->NotifyDestroyRecursive();
+  m_roots.clear();
+}
+
+}  // namespace platform
