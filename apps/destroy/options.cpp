@@ -58,6 +58,11 @@ const std::vector<OptionSpec>& Specs() {
          o.scene = std::string(v);
          return v.empty() ? std::string("--scene needs a name") : std::string();
        }},
+      {"--bench", "NAME", "run a benchmark and print its figures",
+       [](Options& o, std::string_view v) {
+         o.bench = std::string(v);
+         return v.empty() ? std::string("--bench needs a name") : std::string();
+       }},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };

@@ -20,6 +20,8 @@ struct Options {
   float fixedDt = 0.0f;
   /// Scene to load first; empty: the game's first scene.
   std::string scene;
+  /// Benchmark to run instead of the game; empty: play.
+  std::string bench;
   /// Print the usage text and exit.
   bool help = false;
 };

@@ -1,9 +1,11 @@
 #include "destroy/runner.hpp"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "bench/bench_registry.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/data_folder.hpp"
@@ -17,6 +19,16 @@ constexpr const char* kFirstScene = "Empty";
 constexpr std::int64_t kHeadlessFrames = 60;
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
+int RunBench(const Options& options) {
+  for (const bench::BenchEntry& entry : bench::AllBenches()) {
+    if (entry.name == options.bench) return entry.run(bench::BenchContext{options.seed, std::cout});
+  }
+  std::string known;
+  for (const bench::BenchEntry& entry : bench::AllBenches()) known += " " + entry.name;
+  platform::Log::Error("unknown benchmark '" + options.bench + "'; known:" + (known.empty() ? " none" : known));
+  return 2;
+}
+
 }  // namespace
 
 void RegisterScenes(platform::World& world) {
@@ -26,6 +38,7 @@ void RegisterScenes(platform::World& world) {
 
 int Run(const Options& options) {
   using platform::Log;
+  if (!options.bench.empty()) return RunBench(options);
   if (!options.headless) {
     Log::Error("the window is not available in this build yet; run with --headless");
     return 1;

@@ -1,0 +1,65 @@
+#pragma once
+// The preference store: ints, floats and strings by key in one SQLite table. Every write is its
+// own committed transaction (WAL, synchronous=FULL), so a process killed after a write returns
+// keeps that write. Booleans are stored as ints 0/1. Single-threaded, like the rest of the game.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class Preferences {
+ public:
+  /// Opens or creates the store at `path`. A file that is not a usable store is moved aside
+  /// (`<path>.corrupt-N`, with its -wal and -shm) with one error line, and an empty store starts
+  /// in its place. Null, with an error line, only when no store can be opened at all.
+  static std::unique_ptr<Preferences> Open(const std::string& path);
+
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+  ~Preferences();
+
+  /// The database file the store lives in.
+  [[nodiscard]] const std::string& GetPath() const { return m_path; }
+
+  /// The int stored under `key`; `fallback` when missing or stored with another type.
+  [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
+  /// The float stored under `key`; `fallback` when missing or stored with another type.
+  [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  /// The string stored under `key`; `fallback` when missing or stored with another type.
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  /// Whether anything is stored under `key`, whatever its type.
+  [[nodiscard]] bool HasKey(std::string_view key) const;
+
+  /// Stores an int under `key`, replacing any value; false (with an error line) when it failed.
+  bool SetInt(std::string_view key, int value);
+  /// Stores a float under `key`; NaN is refused, since SQLite would silently keep NULL instead.
+  bool SetFloat(std::string_view key, float value);
+  /// Stores a string under `key`, replacing any value; false (with an error line) when it failed.
+  bool SetString(std::string_view key, std::string_view value);
+  /// Removes `key`; true when it is gone (also when it was never there).
+  bool DeleteKey(std::string_view key);
+  /// Removes every key.
+  bool DeleteAll();
+
+ private:
+  Preferences(std::string path, sqlite3* db);
+
+  /// Runs the prepared write `statement` (bound already); logs the failure naming `key`.
+  bool RunWrite(sqlite3_stmt* statement, std::string_view key, std::string_view action);
+  /// Steps the lookup of `key`; true when a row is ready in m_get (the caller resets it).
+  bool FindRow(std::string_view key) const;
+
+  std::string m_path;
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_get = nullptr;
+  sqlite3_stmt* m_set = nullptr;
+  sqlite3_stmt* m_delete = nullptr;
+  sqlite3_stmt* m_deleteAll = nullptr;
+};
+
+}  // namespace platform
