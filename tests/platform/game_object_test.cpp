@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.hpp"
-#include "platform/log/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
@@ -51,10 +51,10 @@ TEST_F(GameObjectTest, ChildrenKeepTheirOrderAndMove) {
 TEST_F(GameObjectTest, ReparentingIntoItsOwnSubtreeIsRefused) {
   GameObject& root = scene.CreateObject("root");
   GameObject& child = root.CreateChild("child");
-  Log::SetEchoToStderr(false);
+  test_support::LogCapture log;
   EXPECT_FALSE(root.SetParent(&child));
   EXPECT_FALSE(root.SetParent(&root));
-  Log::SetEchoToStderr(true);
+  EXPECT_EQ(log.Errors().size(), 2u);
   EXPECT_EQ(root.GetParent(), nullptr);
   EXPECT_EQ(child.GetParent(), &root);
 }
@@ -156,10 +156,11 @@ TEST_F(GameObjectTest, LayersOutsideTheRangeAreRefused) {
   GameObject& o = scene.CreateObject("o");
   EXPECT_TRUE(o.SetLayer(21));
   EXPECT_EQ(o.GetLayerBit(), 1u << 21);
-  Log::SetEchoToStderr(false);
+  test_support::LogCapture log;
   EXPECT_FALSE(o.SetLayer(32));
   EXPECT_FALSE(o.SetLayer(-1));
-  Log::SetEchoToStderr(true);
+  ASSERT_EQ(log.Errors().size(), 2u);
+  EXPECT_NE(log.Errors()[0].find("32"), std::string::npos);
   EXPECT_EQ(o.GetLayer(), 21);
   o.SetTag("Fragment");
   o.SetStatic(true);

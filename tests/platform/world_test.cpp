@@ -5,29 +5,10 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/event.hpp"
-#include "platform/log/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace platform {
 namespace {
-
-// Captures error lines while a test runs.
-class ErrorCapture {
- public:
-  ErrorCapture() {
-    Log::SetEchoToStderr(false);
-    m_previous = Log::SetSink([this](Log::Level level, std::string_view line) {
-      if (level == Log::Level::kError) lines.emplace_back(line);
-    });
-  }
-  ~ErrorCapture() {
-    Log::SetSink(m_previous);
-    Log::SetEchoToStderr(true);
-  }
-  std::vector<std::string> lines;
-
- private:
-  Log::Sink m_previous;
-};
 
 // A component that points at another object and counts its creations.
 class Launcher final : public Copyable<Launcher, Behaviour> {
@@ -99,15 +80,15 @@ TEST(TemplateTest, ACopyIsDeepAndPointsAtItsOwnParts) {
 
 TEST(TemplateTest, MissingResourcesGiveOneErrorNamingThePath) {
   World world;
-  ErrorCapture errors;
+  test_support::LogCapture log;
   EXPECT_EQ(world.InstantiateTemplate("FX/Nothing"), nullptr);
   EXPECT_EQ(world.GetResources().LoadAsset<int>("Audio/None"), nullptr);
   world.GetResources().AddAsset("Audio/Boom", std::make_shared<int>(5));
   EXPECT_EQ(*world.GetResources().LoadAsset<int>("Audio/Boom"), 5);
   EXPECT_EQ(world.GetResources().LoadAsset<float>("Audio/Boom"), nullptr);  // wrong type
-  ASSERT_EQ(errors.lines.size(), 3u);
-  EXPECT_NE(errors.lines[0].find("FX/Nothing"), std::string::npos);
-  EXPECT_NE(errors.lines[1].find("Audio/None"), std::string::npos);
+  ASSERT_EQ(log.Errors().size(), 3u);
+  EXPECT_NE(log.Errors()[0].find("FX/Nothing"), std::string::npos);
+  EXPECT_NE(log.Errors()[1].find("Audio/None"), std::string::npos);
 }
 
 class Counter final : public Copyable<Counter, Behaviour> {
@@ -179,14 +160,14 @@ TEST(SceneTest, BackgroundLoadReportsProgressThenSwitches) {
 TEST(SceneTest, AnUnknownSceneIsOneErrorAndChangesNothing) {
   World world;
   world.RegisterScene("Game", {});
-  ErrorCapture errors;
+  test_support::LogCapture log;
   EXPECT_FALSE(world.LoadScene("Gmae"));
   EXPECT_EQ(world.LoadSceneAsync("Menu"), nullptr);
   world.Step(0.1f);
   EXPECT_EQ(world.GetActiveScene().GetName(), "Empty");
-  ASSERT_EQ(errors.lines.size(), 2u);
-  EXPECT_NE(errors.lines[0].find("'Gmae'"), std::string::npos);
-  EXPECT_NE(errors.lines[1].find("'Menu'"), std::string::npos);
+  ASSERT_EQ(log.Errors().size(), 2u);
+  EXPECT_NE(log.Errors()[0].find("'Gmae'"), std::string::npos);
+  EXPECT_NE(log.Errors()[1].find("'Menu'"), std::string::npos);
 }
 
 TEST(EventTest, ListenersRunInOrderAndCopiesCarryThem) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,12 +48,14 @@ class Preferences {
   bool DeleteAll();
 
  private:
-  Preferences(std::string path, sqlite3* db);
+  Preferences(std::string path, sqlite3* db) : m_path(std::move(path)), m_db(db) {}
 
-  /// Runs the prepared write `statement` (bound already); logs the failure naming `key`.
-  bool RunWrite(sqlite3_stmt* statement, std::string_view key, std::string_view action);
-  /// Steps the lookup of `key`; true when a row is ready in m_get (the caller resets it).
+  /// Prepares the cached statements once; false when any of them cannot be prepared.
+  bool Prepare();
+  /// Looks `key` up in m_get; true when a row is ready (the caller rewinds m_get).
   bool FindRow(std::string_view key) const;
+  /// Logs a failed write of `key` with SQLite's reason and returns false.
+  bool WriteFailed(std::string_view action, std::string_view key) const;
 
   std::string m_path;
   sqlite3* m_db = nullptr;

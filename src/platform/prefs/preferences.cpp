@@ -1,0 +1,305 @@
+#include "platform/prefs/preferences.hpp"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/log/log.hpp"
+
+namespace platform {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Only a damaged or foreign file is moved aside. A busy or unreachable one is left where it is:
+// it may be perfectly good, and a fresh store in its place would hide the player's settings.
+enum class Outcome { kOpen, kDamaged, kFailed };
+
+struct Attempt {
+  Outcome outcome = Outcome::kFailed;
+  sqlite3* db = nullptr;
+  std::string reason;
+};
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// Runs a statement without parameters and collects every row as text.
+int Query(sqlite3* db, const char* sql, Rows* rows) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (rows == nullptr) continue;
+    std::vector<std::string>& row = rows->emplace_back();
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+      row.emplace_back(text != nullptr ? text : "");
+    }
+  }
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Attempt Refuse(sqlite3* db, int code, std::string reason) {
+  sqlite3_close(db);
+  return {IsDamage(code) ? Outcome::kDamaged : Outcome::kFailed, nullptr, std::move(reason)};
+}
+
+// Our file: no tables yet, or a `preferences` table of exactly (key primary key, value).
+std::optional<std::string> SchemaProblem(sqlite3* db, bool* fresh) {
+  Rows tables;
+  if (Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", &tables) != SQLITE_OK)
+    return std::string(sqlite3_errmsg(db));
+  *fresh = tables.empty();
+  if (*fresh) return std::nullopt;
+  Rows columns;  // cid, name, type, notnull, default, pk
+  if (Query(db, "PRAGMA table_info(preferences)", &columns) != SQLITE_OK)
+    return std::string(sqlite3_errmsg(db));
+  if (columns.empty()) return std::string("it holds other tables but no preferences");
+  const bool ours = columns.size() == 2 && columns[0][1] == "key" && columns[0][5] == "1" &&
+                    columns[1][1] == "value" && columns[1][5] == "0";
+  if (!ours) return std::string("its preferences table has the wrong columns");
+  return std::nullopt;
+}
+
+Attempt TryOpen(const std::string& path) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Refuse(db, rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  // Until the file is known to be ours nothing may write to it, not even a checkpoint on close:
+  // a bad file is kept aside exactly as it was found.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db, 2000);
+
+  Rows check;
+  rc = Query(db, "PRAGMA quick_check", &check);
+  if (rc != SQLITE_OK) return Refuse(db, rc, sqlite3_errmsg(db));
+  if (check.size() != 1 || check[0].empty() || check[0][0] != "ok")
+    return Refuse(db, SQLITE_CORRUPT, check.empty() || check[0].empty() ? "failed its check" : check[0][0]);
+
+  bool fresh = false;
+  if (std::optional<std::string> problem = SchemaProblem(db, &fresh))
+    return Refuse(db, SQLITE_CORRUPT, *problem);
+
+  Rows mode;
+  rc = Query(db, "PRAGMA journal_mode = WAL", &mode);
+  if (rc != SQLITE_OK) return Refuse(db, rc, sqlite3_errmsg(db));
+  if (mode.empty() || mode[0].empty() || mode[0][0] != "wal")
+    Log::Error("preferences: '" + path + "' cannot use a write-ahead log; writes will be slower");
+  rc = Query(db, "PRAGMA synchronous = FULL", nullptr);
+  if (rc == SQLITE_OK && fresh)
+    rc = Query(db, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)",
+               nullptr);
+  if (rc != SQLITE_OK) return Refuse(db, rc, sqlite3_errmsg(db));
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return {Outcome::kOpen, db, {}};
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+// 0 or an errno; EEXIST when `to` is taken, so a concurrent keeper never overwrites our aside.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  if (PathExists(to)) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Moves the file and its -wal and -shm to `<path>.corrupt-N` under the first free N. The log
+// must go too: replayed into a fresh store it would bring the damage back.
+std::optional<std::string> MoveAside(const std::string& path, std::string* error) {
+  static constexpr const char* kCompanions[] = {"-wal", "-shm"};
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = path + ".corrupt-" + std::to_string(n);
+    if (PathExists(aside) || PathExists(aside + "-wal") || PathExists(aside + "-shm")) continue;
+    const int rc = RenameNoReplace(path, aside);
+    if (rc == EEXIST) continue;
+    if (rc != 0) {
+      *error = std::strerror(rc);
+      return std::nullopt;
+    }
+    for (const char* companion : kCompanions) {
+      if (!PathExists(path + companion)) continue;
+      if (const int moved = RenameNoReplace(path + companion, aside + companion); moved != 0) {
+        *error = std::string(companion) + ": " + std::strerror(moved);
+        return std::nullopt;
+      }
+    }
+    return aside;
+  }
+  *error = "no free name to keep it under";
+  return std::nullopt;
+}
+
+// Resets a cached statement on every way out, so no read transaction is left open.
+class Rewind {
+ public:
+  explicit Rewind(sqlite3_stmt* statement) : m_statement(statement) {}
+  Rewind(const Rewind&) = delete;
+  Rewind& operator=(const Rewind&) = delete;
+  ~Rewind() {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+  }
+
+ private:
+  sqlite3_stmt* m_statement;
+};
+
+bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // A null pointer would bind SQL NULL; an empty view must still be the empty string.
+  const char* data = text.data() != nullptr ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
+}  // namespace
+
+std::unique_ptr<Preferences> Preferences::Open(const std::string& path) {
+  Attempt attempt = TryOpen(path);
+  if (attempt.outcome == Outcome::kDamaged) {
+    std::string error;
+    const std::optional<std::string> aside = MoveAside(path, &error);
+    if (!aside) {
+      Log::Error("preferences: '" + path + "' is not a usable store (" + attempt.reason +
+                 ") and could not be moved aside (" + error + "); preferences are unavailable");
+      return nullptr;
+    }
+    Log::Error("preferences: '" + path + "' is not a usable store (" + attempt.reason +
+               "); kept it as '" + *aside + "' and started an empty one");
+    attempt = TryOpen(path);
+  }
+  if (attempt.outcome != Outcome::kOpen) {
+    Log::Error("preferences: cannot open '" + path + "': " + attempt.reason);
+    return nullptr;
+  }
+  std::unique_ptr<Preferences> prefs(new Preferences(path, attempt.db));
+  if (!prefs->Prepare()) {
+    Log::Error("preferences: cannot use '" + path + "': " + sqlite3_errmsg(attempt.db));
+    return nullptr;
+  }
+  return prefs;
+}
+
+Preferences::~Preferences() {
+  for (sqlite3_stmt* statement : {m_get, m_set, m_delete, m_deleteAll}) sqlite3_finalize(statement);
+  sqlite3_close(m_db);
+}
+
+bool Preferences::Prepare() {
+  const struct {
+    sqlite3_stmt** statement;
+    const char* sql;
+  } statements[] = {
+      {&m_get, "SELECT value FROM preferences WHERE key = ?1"},
+      {&m_set,
+       "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+       "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&m_delete, "DELETE FROM preferences WHERE key = ?1"},
+      {&m_deleteAll, "DELETE FROM preferences"},
+  };
+  for (const auto& entry : statements) {
+    if (sqlite3_prepare_v3(m_db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.statement, nullptr) !=
+        SQLITE_OK)
+      return false;
+  }
+  return true;
+}
+
+bool Preferences::FindRow(std::string_view key) const {
+  if (!BindText(m_get, 1, key)) return false;
+  const int rc = sqlite3_step(m_get);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    Log::Error("preferences: could not read key '" + std::string(key) + "' from '" + m_path +
+               "': " + sqlite3_errmsg(m_db));
+  return rc == SQLITE_ROW;
+}
+
+bool Preferences::WriteFailed(std::string_view action, std::string_view key) const {
+  Log::Error("preferences: could not " + std::string(action) + " key '" + std::string(key) + "' in '" +
+             m_path + "': " + sqlite3_errmsg(m_db));
+  return false;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  Rewind rewind(m_get);
+  if (!FindRow(key) || sqlite3_column_type(m_get, 0) != SQLITE_INTEGER) return fallback;
+  const sqlite3_int64 value = sqlite3_column_int64(m_get, 0);
+  return value < INT_MIN || value > INT_MAX ? fallback : static_cast<int>(value);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  Rewind rewind(m_get);
+  if (!FindRow(key) || sqlite3_column_type(m_get, 0) != SQLITE_FLOAT) return fallback;
+  return static_cast<float>(sqlite3_column_double(m_get, 0));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  Rewind rewind(m_get);
+  if (!FindRow(key) || sqlite3_column_type(m_get, 0) != SQLITE_TEXT) return std::string(fallback);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_get, 0));
+  const int size = sqlite3_column_bytes(m_get, 0);
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+  Rewind rewind(m_get);
+  return FindRow(key);
+}
+
+bool Preferences::SetInt(std::string_view key, int value) {
+  Rewind rewind(m_set);
+  if (BindText(m_set, 1, key) && sqlite3_bind_int(m_set, 2, value) == SQLITE_OK &&
+      sqlite3_step(m_set) == SQLITE_DONE)
+    return true;
+  return WriteFailed("write", key);
+}
+
+bool Preferences::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    Log::Error("preferences: refused to store NaN under key '" + std::string(key) + "'");
+    return false;
+  }
+  Rewind rewind(m_set);
+  if (BindText(m_set, 1, key) && sqlite3_bind_double(m_set, 2, value) == SQLITE_OK &&
+      sqlite3_step(m_set) == SQLITE_DONE)
+    return true;
+  return WriteFailed("write", key);
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+  Rewind rewind(m_set);
+  if (BindText(m_set, 1, key) && BindText(m_set, 2, value) && sqlite3_step(m_set) == SQLITE_DONE)
+    return true;
+  return WriteFailed("write", key);
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+  Rewind rewind(m_delete);
+  if (BindText(m_delete, 1, key) && sqlite3_step(m_delete) == SQLITE_DONE) return true;
+  return WriteFailed("delete", key);
+}
+
+bool Preferences::DeleteAll() {
+  Rewind rewind(m_deleteAll);
+  if (sqlite3_step(m_deleteAll) == SQLITE_DONE) return true;
+  Log::Error("preferences: could not delete every key in '" + m_path + "': " + sqlite3_errmsg(m_db));
+  return false;
+}
+
+}  // namespace platform
