@@ -9,8 +9,8 @@
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/data_folder.hpp"
+#include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
-#include "platform/prefs/preferences.hpp"
 
 namespace destroy {
 namespace {
@@ -45,13 +45,13 @@ int Run(const Options& options) {
   }
   const std::string root = platform::DataFolder::Resolve(options.dataDir);
   if (root.empty()) return 1;
-  platform::DataFolder folder(root);
-  Log::OpenFile(folder.PathOf("destroy.log"));
+  Log::OpenFile(platform::DataFolder(root).PathOf("destroy.log"));
   Log::Info("data folder: " + root);
-  const std::unique_ptr<platform::Preferences> prefs = platform::Preferences::Open(folder.PathOf("prefs.db"));
-  if (prefs == nullptr) return 1;
+  std::unique_ptr<platform::Storage> storage = platform::Storage::Open(root);
+  if (storage == nullptr) return 1;
 
   platform::World world(options.seed);
+  world.AddSystem(std::move(storage));
   RegisterScenes(world);
   if (!world.LoadScene(options.scene.empty() ? kFirstScene : options.scene)) return 1;
 

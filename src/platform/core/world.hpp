@@ -116,10 +116,14 @@ class World {
   /// Adds an engine system; it is called every frame after the systems added before it.
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
+    return AddSystem(std::make_unique<T>(std::forward<Args>(args)...));
+  }
+  /// Adds an engine system made elsewhere.
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
     m_systemsByType[std::type_index(typeid(T))] = &ref;
-    m_systems.push_back(std::move(owned));
+    m_systems.push_back(std::move(system));
     return ref;
   }
   /// The system of type T, or null.
