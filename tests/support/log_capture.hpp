@@ -8,7 +8,9 @@
 
 #include "platform/log/log.hpp"
 
-namespace platform::test_support {
+namespace test_support {
+
+using platform::Log;
 
 class LogCapture {
  public:
@@ -42,4 +44,4 @@ class LogCapture {
   std::vector<std::string> m_infos;
 };
 
-}  // namespace platform::test_support
+}  // namespace test_support

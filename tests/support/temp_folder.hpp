@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::test_support {
+namespace test_support {
 
 class TempFolder {
  public:
@@ -52,4 +52,4 @@ inline std::optional<std::string> ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace platform::test_support
+}  // namespace test_support

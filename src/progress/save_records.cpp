@@ -1,0 +1,78 @@
+#include "progress/save_records.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace progress {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Reads a value with its exact JSON type: a number where a bool belongs makes a bad file, not a 1.
+void Read(const Json& value, const std::string& what, bool& out) {
+  if (!value.is_boolean()) throw std::invalid_argument(what + " must be true or false");
+  out = value.get<bool>();
+}
+void Read(const Json& value, const std::string& what, int& out) {
+  if (!value.is_number_integer()) throw std::invalid_argument(what + " must be an integer");
+  out = value.get<int>();
+}
+void Read(const Json& value, const std::string& what, float& out) {
+  if (!value.is_number()) throw std::invalid_argument(what + " must be a number");
+  out = value.get<float>();
+}
+template <class T>
+void Read(const Json& value, const std::string& what, std::vector<T>& out) {
+  if (!value.is_array()) throw std::invalid_argument(what + " must be an array");
+  out.assign(value.size(), T{});
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    T item{};
+    Read(value[i], what + "[" + std::to_string(i) + "]", item);
+    out[i] = item;
+  }
+}
+template <class T>
+void Field(const Json& record, const char* name, T& out) {
+  if (!record.is_object() || !record.contains(name)) throw std::invalid_argument(std::string(name) + " is missing");
+  Read(record[name], name, out);
+}
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& j, const TrapFamilyRecord& r) {
+  j = {{"owned", r.owned}, {"trialNumber", r.trialNumber}, {"remaining", r.remaining}};
+}
+void from_json(const nlohmann::ordered_json& j, TrapFamilyRecord& r) {
+  Field(j, "owned", r.owned);
+  Field(j, "trialNumber", r.trialNumber);
+  Field(j, "remaining", r.remaining);
+}
+
+void to_json(nlohmann::ordered_json& j, const MapRecord& r) { j = {{"owned", r.owned}, {"trial", r.trial}}; }
+void from_json(const nlohmann::ordered_json& j, MapRecord& r) {
+  Field(j, "owned", r.owned);
+  Field(j, "trial", r.trial);
+}
+
+void to_json(nlohmann::ordered_json& j, const MissionRecord& r) { j = {{"amount", r.amount}, {"claimed", r.claimed}}; }
+void from_json(const nlohmann::ordered_json& j, MissionRecord& r) {
+  Field(j, "amount", r.amount);
+  Field(j, "claimed", r.claimed);
+}
+
+void to_json(nlohmann::ordered_json& j, const AchievementRecord& r) { j = {{"amount", r.amount}, {"claimed", r.claimed}}; }
+void from_json(const nlohmann::ordered_json& j, AchievementRecord& r) {
+  Field(j, "amount", r.amount);
+  Field(j, "claimed", r.claimed);
+}
+
+bool FitsDesign(const TrapFamilyRecord& saved, const TrapFamilyRecord& design) {
+  return saved.owned.size() >= design.owned.size() && saved.trialNumber.size() >= design.trialNumber.size() &&
+         saved.remaining.size() >= design.remaining.size();
+}
+
+bool FitsDesign(const AchievementRecord& saved, const AchievementRecord& design) {
+  return saved.claimed.size() >= design.claimed.size();
+}
+
+}  // namespace progress
