@@ -1,0 +1,31 @@
+#pragma once
+// The game's controllers: components of which a scene holds exactly one, reached through the
+// static `ins`. The last one created wins; a freed controller clears `ins` so nothing points at it.
+
+#include "platform/core/behaviour.hpp"
+
+namespace shell {
+
+template <class T, class Base = platform::Behaviour>
+class Controller : public platform::Copyable<T, Base> {
+ public:
+  /// The one instance, set on creation; null before and after.
+  static inline T* ins = nullptr;
+
+ protected:
+  /// The controller's own creation work, run right after `ins` is set.
+  virtual void Awake() {}
+  /// The controller's own clean-up, run before `ins` is cleared.
+  virtual void Destroyed() {}
+
+  void OnCreate() final {
+    ins = static_cast<T*>(this);
+    Awake();
+  }
+  void OnDestroy() final {
+    Destroyed();
+    if (ins == this) ins = nullptr;
+  }
+};
+
+}  // namespace shell
