@@ -1,0 +1,156 @@
+#include "platform/services/local_notifications.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/clock.hpp"
+#include "platform/files/storage.hpp"
+#include "platform/log/log.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* kFileName = "notifications.json";
+
+std::int64_t ToSeconds(std::chrono::system_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+std::chrono::system_clock::time_point FromSeconds(std::int64_t s) {
+  return std::chrono::system_clock::time_point(std::chrono::seconds(s));
+}
+
+}  // namespace
+
+LocalNotifications::LocalNotifications(Storage& storage, const Clock& clock) : m_storage(&storage), m_clock(&clock) {
+  Load();
+}
+
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+  const auto it = std::find_if(m_channels.begin(), m_channels.end(), [&](const auto& c) { return c.id == channel.id; });
+  if (it != m_channels.end()) {
+    *it = channel;
+  } else {
+    m_channels.push_back(channel);
+  }
+  Save();
+}
+
+int LocalNotifications::SendNotification(const Notification& notification, const std::string& channelId) {
+  const bool known = std::any_of(m_channels.begin(), m_channels.end(), [&](const auto& c) { return c.id == channelId; });
+  if (!known || notification.title.empty()) {
+    Log::Error("notification not sent: " + (known ? std::string("it has no title") : "no channel '" + channelId + "'"));
+    return -1;
+  }
+  m_entries.push_back(Entry{m_nextId++, channelId, notification, false});
+  Save();
+  Log::Info("notification scheduled: '" + notification.text + "'");
+  return m_entries.back().id;
+}
+
+NotificationStatus LocalNotifications::CheckStatus(int id) const {
+  const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == m_entries.end()) return NotificationStatus::kUnknown;
+  return it->displayed ? NotificationStatus::kDelivered : NotificationStatus::kScheduled;
+}
+
+void LocalNotifications::CancelAllScheduled() {
+  std::erase_if(m_entries, [](const Entry& e) { return !e.displayed; });
+  Save();
+}
+
+void LocalNotifications::CancelAllDisplayed() {
+  std::erase_if(m_entries, [](const Entry& e) { return e.displayed; });
+  Save();
+}
+
+void LocalNotifications::CancelAll() {
+  m_entries.clear();
+  Save();
+}
+
+std::size_t LocalNotifications::GetScheduledCount() const {
+  return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.displayed; }));
+}
+
+std::vector<std::string> LocalNotifications::GetDisplayedTexts() const {
+  std::vector<std::string> texts;
+  for (const Entry& e : m_entries) {
+    if (e.displayed) texts.push_back(e.notification.text);
+  }
+  return texts;
+}
+
+void LocalNotifications::BeginFrame() {
+  const double now = m_clock->GetRealtime();
+  if (m_lastCheck >= 0.0 && now - m_lastCheck < 1.0) return;
+  m_lastCheck = now;
+  Deliver(m_clock->GetWallClock());
+}
+
+void LocalNotifications::Deliver(std::chrono::system_clock::time_point now) {
+  bool changed = false;
+  std::vector<Entry> shown;
+  for (Entry& e : m_entries) {
+    if (e.displayed || e.notification.fireTime > now) continue;
+    changed = true;
+    Log::Info("notification: " + e.notification.title + ": " + e.notification.text);
+    if (e.notification.repeatInterval.count() <= 0) {
+      e.displayed = true;
+      continue;
+    }
+    // A repeating one stays scheduled; what shows is a copy. Missed periods collapse into one
+    // showing, as a phone shows one reminder rather than a pile of them.
+    Entry copy = e;
+    copy.displayed = true;
+    copy.id = m_nextId++;
+    shown.push_back(std::move(copy));
+    while (e.notification.fireTime <= now) e.notification.fireTime += e.notification.repeatInterval;
+  }
+  if (!changed) return;
+  m_entries.insert(m_entries.end(), shown.begin(), shown.end());
+  Save();
+}
+
+void LocalNotifications::Load() {
+  const auto text = m_storage->Read(kFileName);
+  if (!text) return;
+  try {
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    for (const auto& c : j.at("channels")) {
+      m_channels.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(), c.at("importance").get<int>(),
+                            c.at("description").get<std::string>()});
+    }
+    for (const auto& n : j.at("notifications")) {
+      Notification notification{n.at("title").get<std::string>(), n.at("text").get<std::string>(),
+                                n.at("smallIcon").get<std::string>(), n.at("largeIcon").get<std::string>(),
+                                FromSeconds(n.at("fireTime").get<std::int64_t>()),
+                                std::chrono::seconds(n.at("repeatSeconds").get<std::int64_t>())};
+      m_entries.push_back({n.at("id").get<int>(), n.at("channel").get<std::string>(), notification, n.at("displayed").get<bool>()});
+      m_nextId = std::max(m_nextId, m_entries.back().id + 1);
+    }
+  } catch (const std::exception& error) {
+    m_channels.clear();
+    m_entries.clear();
+    const auto kept = m_storage->KeepAside(kFileName);
+    Log::Error(std::string("notifications: '") + kFileName + "' cannot be read (" + error.what() + "); kept as '" +
+               kept.value_or("?") + "', starting with none");
+  }
+}
+
+void LocalNotifications::Save() const {
+  nlohmann::json j{{"channels", nlohmann::json::array()}, {"notifications", nlohmann::json::array()}};
+  for (const auto& c : m_channels) {
+    j["channels"].push_back({{"id", c.id}, {"name", c.name}, {"importance", c.importance}, {"description", c.description}});
+  }
+  for (const auto& e : m_entries) {
+    const Notification& n = e.notification;
+    j["notifications"].push_back({{"id", e.id}, {"channel", e.channel}, {"title", n.title}, {"text", n.text},
+                                  {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
+                                  {"fireTime", ToSeconds(n.fireTime)}, {"repeatSeconds", n.repeatInterval.count()},
+                                  {"displayed", e.displayed}});
+  }
+  m_storage->Save(kFileName, j.dump());
+}
+
+}  // namespace platform
