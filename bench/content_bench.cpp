@@ -1,0 +1,64 @@
+#include "bench/content_bench.hpp"
+
+#include <chrono>
+
+#include "content/assets.hpp"
+#include "content/city_generator.hpp"
+#include "content/floor_plan.hpp"
+#include "platform/log/log.hpp"
+
+namespace destroy::bench {
+namespace {
+
+int FloorCount(const content::CityLayout& city) {
+  int floors = 0;
+  for (const content::BuildingLayout& building : city.buildings) floors += building.floors;
+  return floors;
+}
+
+}  // namespace
+
+int RunContentBench(const BenchContext& context) {
+  std::vector<content::MapSettings> maps;
+  try {
+    maps = content::ReadMaps(content::LoadDataFile(content::AssetPath("maps.json")));
+  } catch (const content::DataError& error) {
+    platform::Log::Error(error.what());
+    return 1;
+  }
+  // Layouts cost next to nothing; finding the largest one first keeps the timing to one map.
+  const content::MapSettings* largest = &maps.front();
+  int most = 0;
+  for (const content::MapSettings& map : maps) {
+    const int floors = FloorCount(content::GenerateCity(map));
+    if (floors > most) {
+      most = floors;
+      largest = &map;
+    }
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const content::CityLayout city = content::GenerateCity(*largest);
+  std::size_t fragments = 0;
+  std::size_t triangles = 0;
+  for (const content::BuildingLayout& building : city.buildings) {
+    for (int floor = 0; floor < building.floors; ++floor) {
+      const content::FloorPlan plan = content::PlanFloor(building, floor);
+      for (const content::FloorFragment& fragment : content::FractureFloor(plan, content::FloorSeed(building, floor))) {
+        triangles += fragment.cell.mesh.GetTriangleCount();
+        ++fragments;
+      }
+    }
+  }
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+
+  context.out << "map: " << city.name << "\n"
+              << "buildings: " << city.buildings.size() << "\n"
+              << "floors: " << FloorCount(city) << "\n"
+              << "fragment_triangles: " << triangles << "\n"
+              << "fragments: " << fragments << "\n"
+              << "ms_generate: " << elapsed.count() << "\n";
+  return 0;
+}
+
+}  // namespace destroy::bench
