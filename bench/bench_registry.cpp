@@ -1,6 +1,7 @@
 #include "bench/bench_registry.hpp"
 
 #include "bench/content_bench.hpp"
+#include "bench/render_bench.hpp"
 
 namespace destroy::bench {
 
@@ -8,6 +9,7 @@ const std::vector<BenchEntry>& AllBenches() {
   // One line per benchmark.
   static const std::vector<BenchEntry> benches = {
       {"content", RunContentBench},
+      {"render", RunRenderBench},
   };
   return benches;
 }

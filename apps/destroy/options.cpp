@@ -63,6 +63,21 @@ const std::vector<OptionSpec>& Specs() {
          o.bench = std::string(v);
          return v.empty() ? std::string("--bench needs a name") : std::string();
        }},
+      {"--screenshot", "FRAME:PATH", "write the picture of frame FRAME to the PNG file PATH (repeatable)",
+       [](Options& o, std::string_view v) {
+         const std::size_t colon = v.find(':');
+         std::int64_t frame = 0;
+         if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), frame) || frame < 1 || colon + 1 == v.size()) {
+           return "--screenshot expects FRAME:PATH with a frame from 1, got '" + std::string(v) + "'";
+         }
+         o.screenshots.push_back({frame, std::string(v.substr(colon + 1))});
+         return std::string();
+       }},
+      {"--script", "FILE", "play the input script FILE (lines of FRAME ACTION ARGS)",
+       [](Options& o, std::string_view v) {
+         o.script = std::string(v);
+         return v.empty() ? std::string("--script needs a file") : std::string();
+       }},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };

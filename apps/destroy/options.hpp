@@ -22,6 +22,15 @@ struct Options {
   std::string scene;
   /// Benchmark to run instead of the game; empty: play.
   std::string bench;
+  /// Screenshots to take: the picture of frame `frame` (the first frame is 1) goes to `path`.
+  struct Screenshot {
+    std::int64_t frame = 0;
+    std::string path;
+  };
+  /// Every --screenshot, in order.
+  std::vector<Screenshot> screenshots;
+  /// Input script played frame by frame; empty: none.
+  std::string script;
   /// Print the usage text and exit.
   bool help = false;
 };

@@ -1,5 +1,6 @@
 #include "destroy/runner.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -8,9 +9,13 @@
 #include "bench/bench_registry.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
+#include "platform/demo/demo_scene.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/files/storage.hpp"
+#include "platform/input/scripted_input.hpp"
 #include "platform/log/log.hpp"
+#include "platform/presentation/presentation.hpp"
+#include "platform/render/render_system.hpp"
 
 namespace destroy {
 namespace {
@@ -34,15 +39,12 @@ int RunBench(const Options& options) {
 void RegisterScenes(platform::World& world) {
   // The game's scenes arrive with its content; until then, an empty scene to run the engine on.
   world.RegisterScene(kFirstScene, {});
+  platform::demo::Register(world);
 }
 
 int Run(const Options& options) {
   using platform::Log;
   if (!options.bench.empty()) return RunBench(options);
-  if (!options.headless) {
-    Log::Error("the window is not available in this build yet; run with --headless");
-    return 1;
-  }
   const std::string root = platform::DataFolder::Resolve(options.dataDir);
   if (root.empty()) return 1;
   Log::OpenFile(platform::DataFolder(root).PathOf("destroy.log"));
@@ -50,14 +52,31 @@ int Run(const Options& options) {
   std::unique_ptr<platform::Storage> storage = platform::Storage::Open(root);
   if (storage == nullptr) return 1;
 
+  platform::ScriptedInput script;
+  if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
   platform::World world(options.seed);
   world.AddSystem(std::move(storage));
+  platform::PresentationSettings look;
+  look.headless = options.headless;
+  const std::unique_ptr<platform::Presentation> presentation = platform::Presentation::Install(world, look);
+  if (presentation == nullptr) return 1;
+  presentation->AddScript(script);
   RegisterScenes(world);
   if (!world.LoadScene(options.scene.empty() ? kFirstScene : options.scene)) return 1;
 
   platform::FrameLoopSettings loop;
-  loop.frames = options.frames >= 0 ? options.frames : kHeadlessFrames;
-  loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : kHeadlessFrameTime;
+  // A headless run lasts long enough for its screenshots and script; a window runs until closed.
+  std::int64_t lastFrame = std::max(kHeadlessFrames, static_cast<std::int64_t>(script.GetLastFrame()) + 1);
+  for (const Options::Screenshot& shot : options.screenshots) lastFrame = std::max(lastFrame, shot.frame);
+  loop.frames = options.frames >= 0 ? options.frames : options.headless ? lastFrame : -1;
+  loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : options.headless ? kHeadlessFrameTime : 0.0f;
+  loop.beforeFrame = [&] {
+    const auto next = static_cast<std::int64_t>(world.GetClock().GetFrameCount()) + 1;
+    for (const Options::Screenshot& shot : options.screenshots) {
+      if (shot.frame == next) presentation->GetRender().RequestScreenshot(shot.path);
+    }
+    return presentation->PumpEvents();
+  };
   const std::int64_t frames = platform::RunFrameLoop(world, loop);
 
   std::ostringstream figures;

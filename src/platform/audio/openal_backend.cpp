@@ -1,0 +1,113 @@
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.hpp"
+#include "platform/log/log.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kVoices = 32;
+
+class OpenAlBackend final : public AudioBackend {
+ public:
+  OpenAlBackend(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {
+    alGenSources(kVoices, m_sources);
+    for (const ALuint s : m_sources) {
+      // Distance fading is ours (LinearRolloff); positions only steer the panning.
+      alSourcef(s, AL_ROLLOFF_FACTOR, 0.0f);
+      alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+    }
+  }
+  ~OpenAlBackend() override {
+    alDeleteSources(kVoices, m_sources);
+    for (auto& [clip, entry] : m_buffers) alDeleteBuffers(1, &entry.buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(m_context);
+    alcCloseDevice(m_device);
+  }
+
+  [[nodiscard]] const char* GetName() const override { return "openal"; }
+
+  int Start(const std::shared_ptr<AudioClip>& clip, bool loop) override {
+    if (clip == nullptr || clip->samples.empty()) return 0;
+    for (int v = 0; v < kVoices; ++v) {
+      ALint state = 0;
+      alGetSourcei(m_sources[v], AL_SOURCE_STATE, &state);
+      if (m_busy[v] && state == AL_PLAYING) continue;
+      const ALuint s = m_sources[v];
+      alSourceStop(s);
+      alSourcei(s, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+      alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+      alSourcef(s, AL_GAIN, 0.0f);
+      alSourcePlay(s);
+      m_busy[v] = true;
+      return v + 1;
+    }
+    return 0;
+  }
+
+  void Update(int voice, float gain, Vec3 relative) override {
+    const ALuint s = m_sources[voice - 1];
+    alSourcef(s, AL_GAIN, gain);
+    // OpenAL's listener looks down -Z; ours looks along +Z.
+    alSource3f(s, AL_POSITION, relative.x, relative.y, -relative.z);
+  }
+
+  void Stop(int voice) override {
+    alSourceStop(m_sources[voice - 1]);
+    alSourcei(m_sources[voice - 1], AL_BUFFER, 0);
+    m_busy[voice - 1] = false;
+  }
+
+ private:
+  struct Entry {
+    std::weak_ptr<AudioClip> owner;
+    ALuint buffer = 0;
+  };
+
+  ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    Entry& entry = m_buffers[clip.get()];
+    if (entry.buffer != 0 && entry.owner.lock() == clip) return entry.buffer;
+    if (entry.buffer == 0) alGenBuffers(1, &entry.buffer);
+    entry.owner = clip;
+    alBufferData(entry.buffer, AL_FORMAT_MONO16, clip->samples.data(),
+                 static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+    return entry.buffer;
+  }
+
+  ALCdevice* m_device;
+  ALCcontext* m_context;
+  ALuint m_sources[kVoices] = {};
+  bool m_busy[kVoices] = {};
+  std::unordered_map<const AudioClip*, Entry> m_buffers;
+};
+
+class SilentBackend final : public AudioBackend {
+ public:
+  [[nodiscard]] const char* GetName() const override { return "silent"; }
+  int Start(const std::shared_ptr<AudioClip>& /*clip*/, bool /*loop*/) override { return 0; }
+  void Update(int /*voice*/, float /*gain*/, Vec3 /*relative*/) override {}
+  void Stop(int /*voice*/) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& device) {
+  ALCdevice* handle = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  ALCcontext* context = handle != nullptr ? alcCreateContext(handle, nullptr) : nullptr;
+  if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+    if (context != nullptr) alcDestroyContext(context);
+    if (handle != nullptr) alcCloseDevice(handle);
+    Log::Info("no sound device" + (device.empty() ? std::string() : " '" + device + "'") + ": playing silence");
+    return nullptr;
+  }
+  return std::make_unique<OpenAlBackend>(handle, context);
+}
+
+std::unique_ptr<AudioBackend> CreateSilentBackend() { return std::make_unique<SilentBackend>(); }
+
+}  // namespace platform

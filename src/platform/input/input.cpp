@@ -1,0 +1,79 @@
+#include "platform/input/input.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+void Input::AddSource(InputSource& source) { m_sources.push_back(&source); }
+
+void Input::RemoveSource(InputSource& source) { std::erase(m_sources, &source); }
+
+void Input::Push(const InputEvent& event) { m_queue.push_back(event); }
+
+Touch* Input::FindTouch(int finger) {
+  for (Touch& t : m_touches) {
+    if (t.finger == finger) return &t;
+  }
+  return nullptr;
+}
+
+void Input::BeginFrame() {
+  ++m_frame;
+  m_pointerDown = m_pointerUp = false;
+  m_down.fill(false);
+  m_up.fill(false);
+  std::erase_if(m_touches, [](const Touch& t) { return t.phase == Touch::Phase::kEnded; });
+  for (Touch& t : m_touches) t.phase = Touch::Phase::kStationary;
+
+  m_frameEvents.swap(m_queue);
+  m_queue.clear();
+  for (InputSource* source : m_sources) source->Poll(m_frame, m_frameEvents);
+  for (const InputEvent& event : m_frameEvents) Apply(event);
+  m_frameEvents.clear();
+  m_pointerHeld = m_mouseHeld || std::any_of(m_touches.begin(), m_touches.end(), [](const Touch& t) {
+                    return t.phase != Touch::Phase::kEnded;
+                  });
+}
+
+void Input::Apply(const InputEvent& event) {
+  using Kind = InputEvent::Kind;
+  switch (event.kind) {
+    case Kind::kKeyDown:
+      if (!m_held[Index(event.key)]) m_down[Index(event.key)] = true;
+      m_held[Index(event.key)] = true;
+      return;
+    case Kind::kKeyUp:
+      if (m_held[Index(event.key)]) m_up[Index(event.key)] = true;
+      m_held[Index(event.key)] = false;
+      return;
+    default:
+      break;
+  }
+  const bool mouse = event.finger == InputEvent::kMouse;
+  // The primary pointer is the mouse or the first finger still on the screen.
+  const bool primary = mouse || m_touches.empty() || m_touches.front().finger == event.finger;
+  if (!mouse) {
+    Touch* touch = FindTouch(event.finger);
+    if (event.kind == Kind::kPointerDown && touch == nullptr) {
+      m_touches.push_back({event.finger, event.position, Touch::Phase::kBegan});
+    } else if (touch != nullptr) {
+      touch->position = event.position;
+      if (event.kind == Kind::kPointerUp) {
+        touch->phase = Touch::Phase::kEnded;
+      } else if (touch->phase != Touch::Phase::kBegan) {
+        touch->phase = Touch::Phase::kMoved;
+      }
+    }
+  }
+  if (!primary) return;
+  m_pointerPosition = event.position;
+  if (event.kind == Kind::kPointerDown) {
+    m_pointerDown = true;
+    if (mouse) m_mouseHeld = true;
+  } else if (event.kind == Kind::kPointerUp) {
+    m_pointerUp = true;
+    if (mouse) m_mouseHeld = false;
+  }
+}
+
+}  // namespace platform

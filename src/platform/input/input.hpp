@@ -1,0 +1,81 @@
+#pragma once
+// The input state of the current frame: the primary pointer (fed by the mouse and by the
+// first touch), every touch, and keys. Read at the start of each frame from its sources.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/system.hpp"
+#include "platform/input/input_event.hpp"
+
+namespace platform {
+
+/// One finger on the screen.
+struct Touch {
+  enum class Phase : std::uint8_t { kBegan, kMoved, kStationary, kEnded };
+  /// The finger's number while it stays down.
+  int finger = 0;
+  /// Where it is, in pixels from the bottom-left.
+  Vec2 position{0.0f};
+  /// What it did this frame.
+  Phase phase = Phase::kBegan;
+};
+
+class Input final : public System {
+ public:
+  /// Reads `source` at the start of every frame, after the sources added before it.
+  void AddSource(InputSource& source);
+  /// Removes a source.
+  void RemoveSource(InputSource& source);
+  /// Queues an event for the next frame.
+  void Push(const InputEvent& event);
+
+  /// The primary pointer went down this frame.
+  [[nodiscard]] bool GetPointerDown() const { return m_pointerDown; }
+  /// The primary pointer is down.
+  [[nodiscard]] bool GetPointerHeld() const { return m_pointerHeld; }
+  /// The primary pointer went up this frame.
+  [[nodiscard]] bool GetPointerUp() const { return m_pointerUp; }
+  /// Where the primary pointer is (or was last).
+  [[nodiscard]] Vec2 GetPointerPosition() const { return m_pointerPosition; }
+
+  /// Fingers on the screen this frame (those lifted this frame included).
+  [[nodiscard]] std::size_t GetTouchCount() const { return m_touches.size(); }
+  /// Touch `index` in the order the fingers went down; index 0 is the first touch.
+  [[nodiscard]] const Touch& GetTouch(std::size_t index) const { return m_touches.at(index); }
+
+  /// The key is held.
+  [[nodiscard]] bool GetKey(Key key) const { return m_held[Index(key)]; }
+  /// The key went down this frame.
+  [[nodiscard]] bool GetKeyDown(Key key) const { return m_down[Index(key)]; }
+  /// The key went up this frame.
+  [[nodiscard]] bool GetKeyUp(Key key) const { return m_up[Index(key)]; }
+
+  /// Frames begun so far.
+  [[nodiscard]] std::uint64_t GetFrame() const { return m_frame; }
+  /// Polls the sources and applies the frame's events.
+  void BeginFrame() override;
+
+ private:
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  void Apply(const InputEvent& event);
+  Touch* FindTouch(int finger);
+
+  std::vector<InputSource*> m_sources;
+  std::vector<InputEvent> m_queue;
+  std::vector<InputEvent> m_frameEvents;
+  std::vector<Touch> m_touches;
+  std::uint64_t m_frame = 0;
+  bool m_mouseHeld = false;
+  bool m_pointerDown = false;
+  bool m_pointerHeld = false;
+  bool m_pointerUp = false;
+  Vec2 m_pointerPosition{0.0f};
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::kCount);
+  std::array<bool, kKeys> m_held{};
+  std::array<bool, kKeys> m_down{};
+  std::array<bool, kKeys> m_up{};
+};
+
+}  // namespace platform

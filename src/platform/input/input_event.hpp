@@ -1,0 +1,37 @@
+#pragma once
+// One raw input event, as devices and scripts deliver them. Positions are pixels of the
+// picture, origin at the bottom-left.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/input/key.hpp"
+
+namespace platform {
+
+struct InputEvent {
+  enum class Kind : std::uint8_t { kPointerDown, kPointerMove, kPointerUp, kKeyDown, kKeyUp };
+
+  /// What happened.
+  Kind kind = Kind::kPointerMove;
+  /// Where, for pointer events.
+  Vec2 position{0.0f};
+  /// Which key, for key events.
+  Key key = Key::kSpace;
+  /// The finger of a touch; kMouse for the mouse.
+  int finger = kMouse;
+
+  /// Finger number of mouse events.
+  static constexpr int kMouse = -1;
+};
+
+/// Something that delivers events at the start of each frame (a device, a script).
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  /// Appends the events of frame `frame` (the first frame is 1).
+  virtual void Poll(std::uint64_t frame, std::vector<InputEvent>& out) = 0;
+};
+
+}  // namespace platform

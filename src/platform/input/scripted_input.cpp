@@ -1,0 +1,93 @@
+#include "platform/input/scripted_input.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/log.hpp"
+
+namespace platform {
+
+void ScriptedInput::At(std::uint64_t frame, const InputEvent& event) { m_events.emplace(frame, event); }
+
+void ScriptedInput::Tap(std::uint64_t frame, Vec2 position) {
+  At(frame, {InputEvent::Kind::kPointerDown, position});
+  At(frame + 1, {InputEvent::Kind::kPointerUp, position});
+}
+
+void ScriptedInput::Press(std::uint64_t frame, Key key) {
+  At(frame, {InputEvent::Kind::kKeyDown, Vec2(0.0f), key});
+  At(frame + 1, {InputEvent::Kind::kKeyUp, Vec2(0.0f), key});
+}
+
+bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
+  ScriptedInput parsed;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first.front() == '#') continue;
+    const auto fail = [&](const std::string& why) {
+      Log::Error(origin + ":" + std::to_string(number) + ": " + why);
+      return false;
+    };
+    std::uint64_t frame = 0;
+    try {
+      std::size_t used = 0;
+      frame = std::stoull(first, &used);
+      if (used != first.size()) return fail("expected a frame number, got '" + first + "'");
+    } catch (const std::exception&) {
+      return fail("expected a frame number, got '" + first + "'");
+    }
+    std::string action;
+    words >> action;
+    if (action == "down" || action == "move" || action == "up" || action == "tap") {
+      float x = 0.0f, y = 0.0f;
+      std::string rest;
+      if (!(words >> x >> y) || (words >> rest)) return fail("'" + action + "' expects X Y");
+      const Vec2 at(x, y);
+      if (action == "tap") {
+        parsed.Tap(frame, at);
+      } else {
+        const auto kind = action == "down" ? InputEvent::Kind::kPointerDown
+                          : action == "up" ? InputEvent::Kind::kPointerUp
+                                           : InputEvent::Kind::kPointerMove;
+        parsed.At(frame, {kind, at});
+      }
+    } else if (action == "key" || action == "keyup" || action == "press") {
+      std::string name;
+      if (!(words >> name)) return fail("'" + action + "' expects a key name");
+      const std::optional<Key> key = KeyFromName(name);
+      if (!key) return fail("unknown key name '" + name + "'");
+      if (action == "press") {
+        parsed.Press(frame, *key);
+      } else {
+        parsed.At(frame, {action == "key" ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, Vec2(0.0f), *key});
+      }
+    } else {
+      return fail("unknown action '" + action + "' (down, move, up, tap, key, keyup, press)");
+    }
+  }
+  m_events.merge(parsed.m_events);
+  return true;
+}
+
+bool ScriptedInput::LoadFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    Log::Error("input script '" + path + "' cannot be read");
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return Parse(text.str(), path);
+}
+
+std::uint64_t ScriptedInput::GetLastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }
+
+void ScriptedInput::Poll(std::uint64_t frame, std::vector<InputEvent>& out) {
+  const auto [begin, end] = m_events.equal_range(frame);
+  for (auto it = begin; it != end; ++it) out.push_back(it->second);
+}
+
+}  // namespace platform

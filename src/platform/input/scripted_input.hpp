@@ -1,0 +1,45 @@
+#pragma once
+// Input played from a script, frame by frame: from code, or from a small text file with one
+// event per line (blank lines and lines starting with # are skipped):
+//   FRAME down X Y     the pointer goes down at pixel (X, Y), origin bottom-left
+//   FRAME move X Y     it moves there
+//   FRAME up X Y       it goes up there
+//   FRAME tap X Y      down at FRAME, up at FRAME + 1
+//   FRAME key NAME     key NAME goes down (names as KeyFromName reads them)
+//   FRAME keyup NAME   it goes up
+//   FRAME press NAME   down at FRAME, up at FRAME + 1
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/input_event.hpp"
+
+namespace platform {
+
+class ScriptedInput final : public InputSource {
+ public:
+  /// Adds `event` to frame `frame`.
+  void At(std::uint64_t frame, const InputEvent& event);
+  /// Pointer down at `frame` and up one frame later, at `position`.
+  void Tap(std::uint64_t frame, Vec2 position);
+  /// Key down at `frame` and up one frame later.
+  void Press(std::uint64_t frame, Key key);
+  /// Adds the events of a script text; false with one error line naming `origin`, the line and
+  /// what was wrong (nothing of the text is added then).
+  bool Parse(std::string_view text, const std::string& origin);
+  /// Adds the events of a script file; false with one error line when it is missing or bad.
+  bool LoadFile(const std::string& path);
+  /// The last frame that has an event (0 when empty).
+  [[nodiscard]] std::uint64_t GetLastFrame() const;
+
+  /// Delivers the events of `frame`.
+  void Poll(std::uint64_t frame, std::vector<InputEvent>& out) override;
+
+ private:
+  std::multimap<std::uint64_t, InputEvent> m_events;
+};
+
+}  // namespace platform

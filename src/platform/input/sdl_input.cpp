@@ -1,0 +1,89 @@
+#include "platform/input/sdl_input.hpp"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace platform {
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::kA) + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::k0) + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::kF1) + (code - SDLK_F1));
+  switch (code) {
+    case SDLK_SPACE: return Key::kSpace;
+    case SDLK_RETURN: return Key::kEnter;
+    case SDLK_ESCAPE: return Key::kEscape;
+    case SDLK_TAB: return Key::kTab;
+    case SDLK_BACKSPACE: return Key::kBackspace;
+    case SDLK_LEFT: return Key::kLeft;
+    case SDLK_RIGHT: return Key::kRight;
+    case SDLK_UP: return Key::kUp;
+    case SDLK_DOWN: return Key::kDown;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::kShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return Key::kControl;
+    case SDLK_LALT: case SDLK_RALT: return Key::kAlt;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void SdlInput::Poll(std::uint64_t /*frame*/, std::vector<InputEvent>& out) {
+  const ViewSize view = m_viewSize();
+  const Vec2 scale = view.pixels / glm::max(view.points, Vec2(1.0f));
+  // Mouse positions count from the top-left in points; ours from the bottom-left in pixels.
+  const auto fromMouse = [&](int x, int y) {
+    return Vec2(static_cast<float>(x) * scale.x, view.pixels.y - static_cast<float>(y) * scale.y);
+  };
+  const auto fromTouch = [&](float x, float y) { return Vec2(x * view.pixels.x, (1.0f - y) * view.pixels.y); };
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        onQuit.Invoke();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) onPause.Invoke(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) onPause.Invoke(false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events too; their mouse copies would count twice.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kPointerDown : InputEvent::Kind::kPointerUp,
+                       fromMouse(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        out.push_back({InputEvent::Kind::kPointerMove, fromMouse(e.motion.x, e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        const auto kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::kPointerDown
+                          : e.type == SDL_FINGERUP ? InputEvent::Kind::kPointerUp
+                                                   : InputEvent::Kind::kPointerMove;
+        out.push_back({kind, fromTouch(e.tfinger.x, e.tfinger.y), Key::kSpace, static_cast<int>(e.tfinger.fingerId & 0x7fffffff)});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat != 0) break;
+        const bool down = e.type == SDL_KEYDOWN;
+        if (down && (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0))) {
+          onToggleFullscreen.Invoke();
+        }
+        if (const std::optional<Key> key = KeyOf(e.key.keysym.sym)) {
+          out.push_back({down ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, Vec2(0.0f), *key});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace platform

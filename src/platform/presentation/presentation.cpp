@@ -1,0 +1,68 @@
+#include "platform/presentation/presentation.hpp"
+
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/world.hpp"
+#include "platform/device/device.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/input/sdl_input.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/window.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace platform {
+
+struct Presentation::Events {
+  explicit Events(Window& window)
+      : sdl([&window] { return SdlInput::ViewSize{window.GetPointSize(), window.GetPixelSize()}; }) {}
+  SdlInput sdl;
+  bool closed = false;
+};
+
+std::unique_ptr<Presentation> Presentation::Install(World& world, const PresentationSettings& settings) {
+  std::unique_ptr<Presentation> self(new Presentation());
+  self->m_world = &world;
+  std::unique_ptr<RenderBackend> backend;
+  if (!settings.noGraphics) {
+    WindowSettings window;
+    window.title = settings.title;
+    window.width = settings.width;
+    window.height = settings.height;
+    window.headless = settings.headless;
+    self->m_window = Window::Open(window);
+    if (self->m_window == nullptr && !settings.headless) return nullptr;
+    if (self->m_window != nullptr) backend = self->m_window->CreateBackend();
+    else Log::Info("drawing is off: continuing with the null renderer");
+  }
+
+  self->m_device = &world.AddSystem<Device>();
+  self->m_input = &world.AddSystem<Input>();
+  self->m_render = &world.AddSystem<RenderSystem>(std::move(backend), self->m_window.get(), self->m_device);
+  self->m_render->SetPixelSize(Vec2(static_cast<float>(settings.width), static_cast<float>(settings.height)));
+  self->m_ui = &world.AddSystem<UiSystem>(*self->m_input, *self->m_render);
+  std::unique_ptr<AudioBackend> sound = settings.silent ? nullptr : OpenOpenAlBackend(settings.audioDevice);
+  self->m_audio = &world.AddSystem<AudioSystem>(world.GetClock(), std::move(sound));
+
+  if (self->m_window != nullptr) {
+    self->m_events = std::make_unique<Events>(*self->m_window);
+    Events& events = *self->m_events;
+    Window& windowRef = *self->m_window;
+    events.sdl.onQuit.AddListener([&events] { events.closed = true; });
+    events.sdl.onPause.AddListener([&world](bool paused) { world.SetPaused(paused); });
+    events.sdl.onToggleFullscreen.AddListener([&windowRef] { windowRef.SetFullscreen(!windowRef.IsFullscreen()); });
+    self->m_input->AddSource(events.sdl);
+  }
+  return self;
+}
+
+Presentation::~Presentation() {
+  if (m_events != nullptr) m_input->RemoveSource(m_events->sdl);
+  m_render->DropBackend();
+}
+
+bool Presentation::PumpEvents() { return m_events == nullptr || !m_events->closed; }
+
+void Presentation::AddScript(ScriptedInput& script) { m_input->AddSource(script); }
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// The presentation side of a world: the window (or SDL's offscreen surface when headless),
+// and the device, input, render, UI and audio systems, added in the order a frame runs them
+// (input and UI before physics; drawing and sound at the end). Window events reach the world:
+// closing quits it, losing the focus pauses it.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/math.hpp"
+
+namespace platform {
+
+class AudioSystem;
+class Device;
+class Input;
+class RenderSystem;
+class ScriptedInput;
+class UiSystem;
+class Window;
+class World;
+
+struct PresentationSettings {
+  /// Draw offscreen instead of opening a window on the display.
+  bool headless = false;
+  /// No window or GL at all: the null renderer (tests of layout and picking).
+  bool noGraphics = false;
+  /// Picture size (points for a window, pixels offscreen and without graphics).
+  int width = 1280;
+  int height = 720;
+  /// Window title.
+  std::string title = "Destroy";
+  /// Sound device name; empty for the default one.
+  std::string audioDevice;
+  /// Leave the sound device closed and play silence.
+  bool silent = false;
+};
+
+/// Destroy the presentation before its world: it takes the GL context with it.
+class Presentation {
+ public:
+  /// Installs everything into `world`; null (after one error line) when a window was asked
+  /// for and none can be opened. Headless runs without GL continue with the null renderer.
+  static std::unique_ptr<Presentation> Install(World& world, const PresentationSettings& settings);
+  ~Presentation();
+
+  /// Reads the window's events; false once the user closed it (call before each frame).
+  bool PumpEvents();
+  /// Plays `script` as input from the next frame on (it must outlive the presentation).
+  void AddScript(ScriptedInput& script);
+
+  /// The window, or null without graphics.
+  [[nodiscard]] Window* GetWindow() const { return m_window.get(); }
+  /// The systems.
+  [[nodiscard]] Device& GetDevice() const { return *m_device; }
+  [[nodiscard]] Input& GetInput() const { return *m_input; }
+  [[nodiscard]] RenderSystem& GetRender() const { return *m_render; }
+  [[nodiscard]] UiSystem& GetUi() const { return *m_ui; }
+  [[nodiscard]] AudioSystem& GetAudio() const { return *m_audio; }
+
+ private:
+  Presentation() = default;
+  struct Events;
+
+  World* m_world = nullptr;
+  std::unique_ptr<Window> m_window;
+  std::unique_ptr<Events> m_events;
+  Device* m_device = nullptr;
+  Input* m_input = nullptr;
+  RenderSystem* m_render = nullptr;
+  UiSystem* m_ui = nullptr;
+  AudioSystem* m_audio = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,456 @@
+#include "platform/render/gl/gl_backend.hpp"
+
+#include <epoxy/gl.h>
+
+#include <unordered_map>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/log/log.hpp"
+#include "platform/render/gl/gl_program.hpp"
+#include "platform/render/gl/gl_shaders.hpp"
+
+namespace platform::gl {
+namespace {
+
+constexpr GLuint kModelAttribute = 4;
+constexpr int kVertexFloats = 12;
+
+struct GpuMesh {
+  std::weak_ptr<Mesh> owner;
+  std::uint64_t version = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+};
+
+struct GpuTexture {
+  std::uint64_t version = 0;
+  GLuint id = 0;
+};
+
+class Backend final : public RenderBackend {
+ public:
+  ~Backend() override;
+  bool Init();
+  [[nodiscard]] const char* GetName() const override { return "gl"; }
+  void Render(const FrameData& frame) override;
+  bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) override;
+
+ private:
+  GpuMesh& MeshOf(const std::shared_ptr<Mesh>& mesh);
+  GLuint TextureOf(const Texture* texture);
+  void DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches, bool lit);
+  void SetModelAttributes(bool instanced, const Mat4* single);
+  void RenderShadowMap(const FrameData& frame);
+  void RenderSky(const FrameData& frame);
+  void RenderScene(const FrameData& frame);
+  void RenderParticles(const FrameData& frame);
+  void RenderOverlay(const FrameData& frame);
+  void ForgetExpiredMeshes();
+
+  Program m_lit, m_shadow, m_sky, m_particle, m_flat;
+  std::unordered_map<const Mesh*, GpuMesh> m_meshes;
+  std::unordered_map<const Texture*, GpuTexture> m_textures;
+  std::vector<float> m_staging;
+  std::vector<Mat4> m_models;
+  GLuint m_instanceBuffer = 0;
+  GLuint m_emptyVao = 0;
+  GLuint m_particleVao = 0, m_particleBuffer = 0;
+  GLuint m_flatVao = 0, m_flatVbo = 0, m_flatIbo = 0;
+  GLuint m_white = 0;
+  GLuint m_shadowFbo = 0, m_shadowDepth = 0;
+  int m_shadowSize = 0;
+  bool m_shadowsThisFrame = false;
+  std::uint64_t m_frames = 0;
+};
+
+Backend::~Backend() {
+  for (auto& [mesh, gpu] : m_meshes) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+  }
+  for (auto& [texture, gpu] : m_textures) glDeleteTextures(1, &gpu.id);
+  const GLuint buffers[] = {m_instanceBuffer, m_particleBuffer, m_flatVbo, m_flatIbo};
+  glDeleteBuffers(4, buffers);
+  const GLuint arrays[] = {m_emptyVao, m_particleVao, m_flatVao};
+  glDeleteVertexArrays(3, arrays);
+  glDeleteTextures(1, &m_white);
+  glDeleteTextures(1, &m_shadowDepth);
+  glDeleteFramebuffers(1, &m_shadowFbo);
+}
+
+bool Backend::Init() {
+  if (epoxy_gl_version() < (epoxy_is_desktop_gl() ? 33 : 30)) {
+    Log::Error("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old: 3.3 (or GLES 3.0) is needed");
+    return false;
+  }
+  if (!m_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
+      !m_shadow.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+      !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+      !m_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) ||
+      !m_flat.Build("flat", shaders::kFlatVertex, shaders::kFlatFragment)) {
+    return false;
+  }
+  glGenBuffers(1, &m_instanceBuffer);
+  glGenVertexArrays(1, &m_emptyVao);
+
+  glGenVertexArrays(1, &m_particleVao);
+  glGenBuffers(1, &m_particleBuffer);
+  glBindVertexArray(m_particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
+  const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleInstance, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleInstance, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleInstance, stretch)));
+  for (GLuint a = 0; a < 3; ++a) glVertexAttribDivisor(a, 1);
+
+  glGenVertexArrays(1, &m_flatVao);
+  glGenBuffers(1, &m_flatVbo);
+  glGenBuffers(1, &m_flatIbo);
+  glBindVertexArray(m_flatVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_flatVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_flatIbo);
+  const auto flatStride = static_cast<GLsizei>(sizeof(Vertex2D));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, flatStride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, flatStride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, flatStride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glBindVertexArray(0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &m_white);
+  glBindTexture(GL_TEXTURE_2D, m_white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
+}
+
+GpuMesh& Backend::MeshOf(const std::shared_ptr<Mesh>& mesh) {
+  GpuMesh& gpu = m_meshes[mesh.get()];
+  // A freed mesh's address can come back as a new mesh: the owner check catches that.
+  if (gpu.vao != 0 && gpu.version == mesh->GetVersion() && gpu.owner.lock() == mesh) return gpu;
+  if (gpu.vao == 0) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    const GLsizei stride = kVertexFloats * sizeof(float);
+    const GLint sizes[] = {3, 3, 2, 4};
+    std::size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+      offset += static_cast<std::size_t>(sizes[a]);
+    }
+  } else {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  }
+  gpu.owner = mesh;
+  gpu.version = mesh->GetVersion();
+  const std::size_t count = mesh->positions.size();
+  m_staging.resize(count * kVertexFloats);
+  for (std::size_t i = 0; i < count; ++i) {
+    float* v = &m_staging[i * kVertexFloats];
+    const Vec3 p = mesh->positions[i];
+    const Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : axis::kUp;
+    const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0.0f);
+    const Vec4 c = i < mesh->colors.size() ? mesh->colors[i] : Vec4(1.0f);
+    const float values[kVertexFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    std::copy(values, values + kVertexFloats, v);
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_staging.size() * sizeof(float)), m_staging.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+               mesh->indices.data(), GL_STATIC_DRAW);
+  gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
+  return gpu;
+}
+
+GLuint Backend::TextureOf(const Texture* texture) {
+  if (texture == nullptr || texture->width <= 0 || texture->height <= 0) return m_white;
+  GpuTexture& gpu = m_textures[texture];
+  if (gpu.id != 0 && gpu.version == texture->version) return gpu.id;
+  if (gpu.id == 0) glGenTextures(1, &gpu.id);
+  gpu.version = texture->version;
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture->pixels.data());
+  const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return gpu.id;
+}
+
+void Backend::SetModelAttributes(bool instanced, const Mat4* single) {
+  for (GLuint c = 0; c < 4; ++c) {
+    const GLuint a = kModelAttribute + c;
+    if (instanced) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), reinterpret_cast<void*>(sizeof(Vec4) * c));
+      glVertexAttribDivisor(a, 1);
+    } else {
+      // With the array off, the attribute reads this constant: one shader serves both paths.
+      glDisableVertexAttribArray(a);
+      glVertexAttrib4fv(a, glm::value_ptr((*single)[static_cast<int>(c)]));
+    }
+  }
+}
+
+void Backend::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches, bool lit) {
+  const GLint color = lit ? m_lit.Uniform("uColor") : -1;
+  const GLint emission = lit ? m_lit.Uniform("uEmission") : -1;
+  const GLint textured = lit ? m_lit.Uniform("uTextured") : -1;
+  const GLint shadowed = lit ? m_lit.Uniform("uShadowed") : -1;
+  for (const DrawBatch& batch : batches) {
+    const DrawItem& head = items[batch.first];
+    const GpuMesh& gpu = MeshOf(*head.mesh);
+    if (lit) {
+      const Material& m = *head.material;
+      glUniform4fv(color, 1, glm::value_ptr(m.color));
+      glUniform3fv(emission, 1, glm::value_ptr(m.emission));
+      glUniform1f(textured, m.texture != nullptr ? 1.0f : 0.0f);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, TextureOf(m.texture.get()));
+      glUniform1f(shadowed, head.receiveShadows && m_shadowsThisFrame ? 1.0f : 0.0f);
+      const bool blend = m.color.a < 0.999f;
+      if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      } else {
+        glDisable(GL_BLEND);
+      }
+      glDepthMask(blend ? GL_FALSE : GL_TRUE);
+    }
+    glBindVertexArray(gpu.vao);
+    if (batch.instanced) {
+      m_models.clear();
+      for (std::uint32_t i = 0; i < batch.count; ++i) m_models.push_back(items[batch.first + i].model);
+      glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_models.size() * sizeof(Mat4)), m_models.data(), GL_STREAM_DRAW);
+      SetModelAttributes(true, nullptr);
+      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+    } else {
+      for (std::uint32_t i = 0; i < batch.count; ++i) {
+        SetModelAttributes(false, &items[batch.first + i].model);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+      }
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Backend::RenderShadowMap(const FrameData& frame) {
+  if (m_shadowSize != frame.shadowMapSize) {
+    if (m_shadowFbo == 0) {
+      glGenFramebuffers(1, &m_shadowFbo);
+      glGenTextures(1, &m_shadowDepth);
+    }
+    m_shadowSize = frame.shadowMapSize;
+    glBindTexture(GL_TEXTURE_2D, m_shadowDepth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowDepth, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+  glViewport(0, 0, m_shadowSize, m_shadowSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  m_shadow.Use();
+  glUniformMatrix4fv(m_shadow.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+  DrawBatches(frame.casters, frame.casterBatches, false);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Backend::RenderSky(const FrameData& frame) {
+  const SkyMaterial& sky = *frame.settings->sky;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  m_sky.Use();
+  const Mat4 inverse = glm::inverse(frame.projection * frame.view);
+  glUniformMatrix4fv(m_sky.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(m_sky.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(m_sky.Uniform("uZenith"), 1, glm::value_ptr(sky.zenith));
+  glUniform3fv(m_sky.Uniform("uHorizon"), 1, glm::value_ptr(sky.horizon));
+  glUniform3fv(m_sky.Uniform("uGround"), 1, glm::value_ptr(sky.ground));
+  glUniform3fv(m_sky.Uniform("uSunColor"), 1, glm::value_ptr(sky.sunColor));
+  glUniform3fv(m_sky.Uniform("uSunDirection"), 1, glm::value_ptr(Normalize(frame.sunDirection)));
+  glUniform2f(m_sky.Uniform("uSun"), glm::radians(sky.sunSize), sky.sunGlow);
+  glBindVertexArray(m_emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void Backend::RenderScene(const FrameData& frame) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The view matrix mirrors Z, so outward faces wind clockwise on screen.
+  glFrontFace(GL_CW);
+  m_lit.Use();
+  const RenderSettings& s = *frame.settings;
+  const Mat4 viewProjection = frame.projection * frame.view;
+  glUniformMatrix4fv(m_lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(m_lit.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+  glUniform3fv(m_lit.Uniform("uSunDirection"), 1, glm::value_ptr(Normalize(frame.sunDirection)));
+  glUniform3fv(m_lit.Uniform("uSunColor"), 1, glm::value_ptr(frame.sunColor));
+  glUniform3fv(m_lit.Uniform("uAmbient"), 1, glm::value_ptr(s.ambient));
+  glUniform3fv(m_lit.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  const Vec3 fogColor = s.sky != nullptr ? s.sky->horizon : s.fogColor;
+  glUniform3fv(m_lit.Uniform("uFogColor"), 1, glm::value_ptr(fogColor));
+  glUniform3f(m_lit.Uniform("uFog"), s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f);
+  glUniform1i(m_lit.Uniform("uTexture"), 0);
+  glUniform1i(m_lit.Uniform("uShadowMap"), 1);
+  glUniform1f(m_lit.Uniform("uShadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, frame.shadows ? m_shadowDepth : 0);
+  glActiveTexture(GL_TEXTURE0);
+  DrawBatches(frame.items, frame.batches, true);
+  glDisable(GL_CULL_FACE);
+}
+
+void Backend::RenderParticles(const FrameData& frame) {
+  if (frame.particleBatches.empty()) return;
+  m_particle.Use();
+  const Mat4 viewProjection = frame.projection * frame.view;
+  const Mat4 cameraToWorld = glm::inverse(frame.view);
+  glUniformMatrix4fv(m_particle.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(m_particle.Uniform("uCameraRight"), 1, glm::value_ptr(Vec3(cameraToWorld[0])));
+  glUniform3fv(m_particle.Uniform("uCameraUp"), 1, glm::value_ptr(Vec3(cameraToWorld[1])));
+  glUniform3fv(m_particle.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  glBindVertexArray(m_particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_particleBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.particles.size() * sizeof(ParticleInstance)),
+               frame.particles.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
+  for (const ParticleBatch& batch : frame.particleBatches) {
+    glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const std::size_t base = batch.first * sizeof(ParticleInstance);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(ParticleInstance, position)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(ParticleInstance, color)));
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(ParticleInstance, stretch)));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void Backend::RenderOverlay(const FrameData& frame) {
+  const DrawList2D& list = *frame.overlay;
+  if (list.GetCommands().empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  m_flat.Use();
+  glUniform2fv(m_flat.Uniform("uPixelSize"), 1, glm::value_ptr(frame.pixelSize));
+  glUniform1i(m_flat.Uniform("uTexture"), 0);
+  glBindVertexArray(m_flatVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_flatVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.GetVertices().size() * sizeof(Vertex2D)),
+               list.GetVertices().data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_flatIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.GetIndices().size() * sizeof(std::uint32_t)),
+               list.GetIndices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawCommand2D& command : list.GetCommands()) {
+    if (command.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      const Vec4 c = glm::round(command.clip);
+      glScissor(static_cast<GLint>(c.x), static_cast<GLint>(c.y), static_cast<GLsizei>(std::max(c.z - c.x, 0.0f)),
+                static_cast<GLsizei>(std::max(c.w - c.y, 0.0f)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, TextureOf(command.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(command.firstIndex * sizeof(std::uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+void Backend::ForgetExpiredMeshes() {
+  for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+    GpuMesh& gpu = it->second;
+    if (!gpu.owner.expired()) {
+      ++it;
+      continue;
+    }
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+    it = m_meshes.erase(it);
+  }
+}
+
+void Backend::Render(const FrameData& frame) {
+  if (++m_frames % 120 == 0) ForgetExpiredMeshes();
+  m_shadowsThisFrame = frame.shadows;
+  if (frame.shadows) RenderShadowMap(frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, static_cast<GLsizei>(frame.pixelSize.x), static_cast<GLsizei>(frame.pixelSize.y));
+  const Vec4 clear = frame.hasCamera ? frame.background : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame.hasCamera) {
+    if (frame.settings->sky != nullptr) RenderSky(frame);
+    RenderScene(frame);
+    RenderParticles(frame);
+  }
+  RenderOverlay(frame);
+}
+
+bool Backend::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) {
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  // GL counts rows from the bottom; pictures start at the top.
+  rgba.resize(flipped.size());
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&flipped[static_cast<std::size_t>(height - 1 - y) * row], row, &rgba[static_cast<std::size_t>(y) * row]);
+  }
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateBackend() {
+  auto backend = std::make_unique<Backend>();
+  if (!backend->Init()) return nullptr;
+  return backend;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,61 @@
+#pragma once
+// How a particle effect emits and how its billboards age, with the stock looks the game uses.
+
+#include "platform/core/math.hpp"
+
+namespace platform {
+
+struct ParticleSettings {
+  /// Seconds one cycle of emission lasts.
+  float duration = 1.0f;
+  /// Starts a new cycle when one ends.
+  bool looping = true;
+  /// Starts playing whenever the object is shown.
+  bool playOnShown = true;
+  /// Particles per second while emitting.
+  float rate = 20.0f;
+  /// Particles emitted at once when a cycle starts.
+  int burst = 0;
+  /// Most particles alive at once.
+  int maxParticles = 200;
+  /// Lifetime range in seconds.
+  Vec2 lifetime{0.8f, 1.2f};
+  /// Start speed range in world units per second.
+  Vec2 speed{1.0f, 2.0f};
+  /// Main direction of emission in the object's space.
+  Vec3 direction = axis::kUp;
+  /// Half-angle of the emission cone in degrees (180: every direction).
+  float spread = 20.0f;
+  /// Radius of the sphere particles start in.
+  float radius = 0.2f;
+  /// Half-width range at birth.
+  Vec2 startSize{0.3f, 0.5f};
+  /// Size at death relative to birth.
+  float endSizeScale = 1.0f;
+  /// Colour at birth and at death (alpha fades between them).
+  Vec4 startColor{1.0f};
+  Vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+  /// Upward acceleration (negative falls).
+  float gravity = 0.0f;
+  /// Fraction of speed lost per second.
+  float drag = 0.0f;
+  /// Stretch along the velocity: world length per unit of speed (0: round billboards).
+  float stretch = 0.0f;
+  /// Adds light rather than covering what is behind.
+  bool additive = false;
+
+  /// Flickering flames rising from a bed.
+  static ParticleSettings Fire();
+  /// Slow grey smoke.
+  static ParticleSettings Smoke();
+  /// A shower of bright streaks that fall.
+  static ParticleSettings Sparks();
+  /// A ring of brown dust that hangs and settles.
+  static ParticleSettings Dust();
+  /// One short bright flash.
+  static ParticleSettings Flash();
+  /// A straight glowing beam along the forward axis.
+  static ParticleSettings Beam();
+};
+
+}  // namespace platform

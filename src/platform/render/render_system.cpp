@@ -1,0 +1,222 @@
+#include "platform/render/render_system.hpp"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/game_object.hpp"
+#include "platform/device/device.hpp"
+#include "platform/geometry/mesh_filter.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/picture_file.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/overlay_layer.hpp"
+#include "platform/render/particle_effect.hpp"
+#include "platform/render/render_target.hpp"
+
+namespace platform {
+namespace {
+
+using Planes = std::array<Vec4, 6>;
+
+// The six inward planes of a view-projection's frustum (left, right, bottom, top, near, far).
+Planes FrustumPlanes(const Mat4& m) {
+  const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const Vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const Vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const Vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool Intersects(const Planes& planes, const Bounds& box) {
+  for (const Vec4& plane : planes) {
+    const Vec3 normal(plane);
+    const float reach = glm::dot(glm::abs(normal), box.extents);
+    if (glm::dot(normal, box.center) + plane.w + reach < 0.0f) return false;
+  }
+  return true;
+}
+
+bool IsTransparent(const Material& material) { return material.color.a < 0.999f; }
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, RenderTarget* target, const Device* device)
+    : m_backend(backend != nullptr ? std::move(backend) : CreateNullBackend()),
+      m_target(target),
+      m_device(device),
+      m_drawing(std::string(m_backend->GetName()) != "null") {
+  m_defaultMaterial.name = "Default";
+}
+
+RenderSystem::~RenderSystem() = default;
+
+Vec2 RenderSystem::GetPixelSize() const { return m_target != nullptr ? m_target->GetPixelSize() : m_pixelSize; }
+
+void RenderSystem::DropBackend() {
+  m_backend = CreateNullBackend();
+  m_drawing = false;
+}
+
+void RenderSystem::RequestScreenshot(std::string path) { m_screenshots.push_back(std::move(path)); }
+
+void RenderSystem::AddOverlay(OverlayLayer& layer) { m_layers.push_back(&layer); }
+
+void RenderSystem::RemoveOverlay(OverlayLayer& layer) { std::erase(m_layers, &layer); }
+
+void RenderSystem::EndFrame() {
+  FrameData& f = m_frame;
+  f.pixelSize = GetPixelSize();
+  f.settings = &m_settings;
+  f.items.clear();
+  f.casters.clear();
+  f.batches.clear();
+  f.casterBatches.clear();
+  f.particles.clear();
+  f.particleBatches.clear();
+  f.shadows = false;
+
+  Camera* camera = nullptr;
+  for (Camera* c : m_cameras.Items()) {
+    if (camera == nullptr || c->GetGameObject().GetTag() == Camera::kMainTag) camera = c;
+  }
+  f.hasCamera = camera != nullptr;
+  if (camera != nullptr) {
+    camera->SetPixelSize(f.pixelSize);
+    f.view = camera->GetViewMatrix();
+    f.projection = camera->GetProjectionMatrix();
+    f.cameraPosition = camera->GetGameObject().GetPosition();
+    f.background = camera->GetBackgroundColor();
+    const Light* sun = m_lights.Items().empty() ? nullptr : m_lights.Items().front();
+    f.sunDirection = sun != nullptr ? sun->GetDirection() : Vec3(0.0f, -1.0f, 0.0f);
+    f.sunColor = sun != nullptr ? sun->GetColor() * sun->GetIntensity() : Vec3(0.0f);
+    CollectItems(*camera);
+    Batch(f.items, f.batches);
+    if (sun != nullptr && sun->GetShadows()) FitShadow();
+    CollectParticles();
+  }
+
+  m_overlay.Clear();
+  for (OverlayLayer* layer : m_layers) layer->BuildOverlay(m_overlay, f.pixelSize);
+  f.overlay = &m_overlay;
+
+  CountStats();
+  m_backend->Render(f);
+  WriteScreenshots();
+  if (m_target != nullptr) m_target->Present();
+}
+
+void RenderSystem::CollectItems(const Camera& camera) {
+  const QualityLevel quality = m_device != nullptr ? m_device->GetQuality() : QualityLevel::For(2);
+  const float reach = std::min(camera.GetFarClip(), quality.drawDistance);
+  const Planes planes = FrustumPlanes(m_frame.projection * m_frame.view);
+  const Vec3 eye = m_frame.cameraPosition;
+  for (const MeshRenderer* renderer : m_renderers.Items()) {
+    const MeshFilter* filter = renderer->GetFilter();
+    if (filter == nullptr || filter->GetMesh() == nullptr || filter->GetMesh()->indices.empty()) continue;
+    const Mat4& model = renderer->GetGameObject().GetLocalToWorld();
+    const Bounds bounds = TransformBounds(filter->GetMesh()->GetBounds(), model);
+    if (glm::length(bounds.center - eye) - glm::length(bounds.extents) > reach) continue;
+    const Material* material = renderer->GetMaterial() != nullptr ? renderer->GetMaterial().get() : &m_defaultMaterial;
+    const DrawItem item{&filter->GetMesh(), material, model, renderer->GetReceiveShadows()};
+    if (renderer->GetCastShadows() && quality.shadows) m_frame.casters.push_back(item);
+    if (Intersects(planes, bounds)) m_frame.items.push_back(item);
+  }
+  m_frame.shadowMapSize = quality.shadowMapSize;
+}
+
+void RenderSystem::Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) const {
+  const auto key = [](const DrawItem& i) {
+    return std::make_tuple(IsTransparent(*i.material), i.mesh->get(), i.material, i.receiveShadows);
+  };
+  std::sort(items.begin(), items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t end = i + 1;
+    while (end < items.size() && key(items[end]) == key(items[i])) ++end;
+    const auto count = static_cast<std::uint32_t>(end - i);
+    batches.push_back({static_cast<std::uint32_t>(i), count, m_instancing && count > 1});
+    i = end;
+  }
+}
+
+void RenderSystem::FitShadow() {
+  FrameData& f = m_frame;
+  if (f.casters.empty()) return;
+  Bounds fit = TransformBounds((*f.casters.front().mesh)->GetBounds(), f.casters.front().model);
+  for (const DrawItem& item : f.casters) fit.Encapsulate(TransformBounds((*item.mesh)->GetBounds(), item.model));
+  const Vec3 dir = Normalize(f.sunDirection);
+  const Vec3 up = std::abs(dir.y) > 0.99f ? axis::kForward : axis::kUp;
+  const float radius = glm::length(fit.extents) + 1.0f;
+  const Mat4 lightView = glm::lookAt(fit.center - dir * radius, fit.center, up);
+  Vec3 lo(1e30f), hi(-1e30f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+    const Vec3 p = Vec3(lightView * Vec4(fit.center + fit.extents * sign, 1.0f));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  f.lightViewProjection = glm::ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
+  f.shadows = true;
+  Batch(f.casters, f.casterBatches);
+}
+
+void RenderSystem::CollectParticles() {
+  for (const bool additive : {false, true}) {
+    ParticleBatch batch{additive, static_cast<std::uint32_t>(m_frame.particles.size()), 0};
+    for (const ParticleEffect* effect : m_effects.Items()) {
+      if (effect->GetSettings().additive != additive) continue;
+      const float stretch = effect->GetSettings().stretch;
+      for (const ParticleEffect::Particle& p : effect->GetParticles()) {
+        m_frame.particles.push_back({p.position, effect->SizeOf(p), effect->ColorOf(p), p.velocity * stretch});
+      }
+    }
+    batch.count = static_cast<std::uint32_t>(m_frame.particles.size()) - batch.first;
+    if (batch.count > 0) m_frame.particleBatches.push_back(batch);
+  }
+}
+
+void RenderSystem::CountStats() {
+  const auto calls = [](const std::vector<DrawBatch>& batches) {
+    std::uint32_t n = 0;
+    for (const DrawBatch& b : batches) n += b.instanced ? 1 : b.count;
+    return n;
+  };
+  FrameStats s;
+  s.items = static_cast<std::uint32_t>(m_frame.items.size());
+  for (const DrawItem& item : m_frame.items) s.triangles += (*item.mesh)->GetTriangleCount();
+  s.drawCalls = calls(m_frame.batches) + static_cast<std::uint32_t>(m_frame.particleBatches.size()) +
+                static_cast<std::uint32_t>(m_overlay.GetCommands().size());
+  if (m_frame.shadows) s.drawCalls += calls(m_frame.casterBatches);
+  if (m_frame.hasCamera && m_settings.sky != nullptr) s.drawCalls += 1;
+  m_stats = s;
+}
+
+void RenderSystem::WriteScreenshots() {
+  if (m_screenshots.empty()) return;
+  Picture image{static_cast<int>(m_frame.pixelSize.x), static_cast<int>(m_frame.pixelSize.y), {}};
+  const bool read = m_backend->ReadPixels(image.width, image.height, image.rgba);
+  for (const std::string& path : m_screenshots) {
+    if (!read) {
+      Log::Error("screenshot '" + path + "' not written: the " + m_backend->GetName() + " renderer draws no pixels");
+    } else if (WritePng(path, image)) {
+      Log::Info("screenshot " + path);
+    }
+  }
+  m_screenshots.clear();
+}
+
+std::unique_ptr<RenderBackend> CreateNullBackend() {
+  class NullBackend final : public RenderBackend {
+   public:
+    [[nodiscard]] const char* GetName() const override { return "null"; }
+    void Render(const FrameData& /*frame*/) override {}
+    bool ReadPixels(int /*width*/, int /*height*/, std::vector<std::uint8_t>& /*rgba*/) override { return false; }
+  };
+  return std::make_unique<NullBackend>();
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+// Draws the world at the end of every frame: culls the live mesh renderers against the main
+// camera and the quality level's draw distance, sorts them into batches (one instanced call
+// for many copies of a mesh and material), adds the sun's shadows, the sky, the particles and
+// the overlay layers, hands it all to a backend and writes the screenshots asked for.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/system.hpp"
+#include "platform/render/draw_list_2d.hpp"
+#include "platform/render/live_list.hpp"
+#include "platform/render/render_backend.hpp"
+#include "platform/render/render_settings.hpp"
+
+namespace platform {
+
+class Camera;
+class Device;
+class Light;
+class MeshRenderer;
+class OverlayLayer;
+class ParticleEffect;
+class RenderTarget;
+
+class RenderSystem final : public System {
+ public:
+  /// Draws with `backend` into `target` (null: a fixed picture size, see SetPixelSize), at the
+  /// quality level of `device` (null: the default level).
+  RenderSystem(std::unique_ptr<RenderBackend> backend, RenderTarget* target, const Device* device);
+  ~RenderSystem() override;
+
+  /// Ambient light, fog and sky of the scene.
+  [[nodiscard]] RenderSettings& GetSettings() { return m_settings; }
+  /// Sets the scene's sky (null: the camera's background colour).
+  void SetSky(std::shared_ptr<SkyMaterial> sky) { m_settings.sky = std::move(sky); }
+
+  /// Picture size in pixels.
+  [[nodiscard]] Vec2 GetPixelSize() const;
+  /// The picture size when there is no target.
+  void SetPixelSize(Vec2 size) { m_pixelSize = glm::max(size, Vec2(1.0f)); }
+  /// Whether frames really get drawn (false for the null backend).
+  [[nodiscard]] bool IsDrawing() const { return m_drawing; }
+  /// The backend's name.
+  [[nodiscard]] const char* GetBackendName() const { return m_backend->GetName(); }
+  /// Frees the backend's GPU resources and goes on with the null backend; call it before the
+  /// GL context goes away.
+  void DropBackend();
+
+  /// Draws many copies of one mesh and material in one call (on by default).
+  void SetInstancing(bool enabled) { m_instancing = enabled; }
+  /// Whether instancing is on.
+  [[nodiscard]] bool GetInstancing() const { return m_instancing; }
+
+  /// Writes the picture of the current frame to a PNG once it is drawn; one error line when
+  /// the backend cannot read pixels back.
+  void RequestScreenshot(std::string path);
+  /// Appends a flat layer drawn over the scene; it must outlive the system or be removed.
+  void AddOverlay(OverlayLayer& layer);
+  /// Removes a layer.
+  void RemoveOverlay(OverlayLayer& layer);
+
+  /// What the last frame cost.
+  [[nodiscard]] const FrameStats& GetStats() const { return m_stats; }
+  /// The last frame as handed to the backend.
+  [[nodiscard]] const FrameData& GetFrame() const { return m_frame; }
+
+  /// Live cameras (maintained by the cameras themselves).
+  [[nodiscard]] LiveList<Camera>& GetCameras() { return m_cameras; }
+  /// Live, enabled mesh renderers.
+  [[nodiscard]] LiveList<MeshRenderer>& GetRenderers() { return m_renderers; }
+  /// Live lights.
+  [[nodiscard]] LiveList<Light>& GetLights() { return m_lights; }
+  /// Live particle effects.
+  [[nodiscard]] LiveList<ParticleEffect>& GetParticleEffects() { return m_effects; }
+
+  /// Builds and draws the frame.
+  void EndFrame() override;
+
+ private:
+  void CollectItems(const Camera& camera);
+  void Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) const;
+  void FitShadow();
+  void CollectParticles();
+  void CountStats();
+  void WriteScreenshots();
+
+  std::unique_ptr<RenderBackend> m_backend;
+  RenderTarget* m_target;
+  const Device* m_device;
+  bool m_drawing;
+  bool m_instancing = true;
+  Vec2 m_pixelSize{1280.0f, 720.0f};
+  RenderSettings m_settings;
+  Material m_defaultMaterial;
+  FrameData m_frame;
+  FrameStats m_stats;
+  DrawList2D m_overlay;
+  std::vector<OverlayLayer*> m_layers;
+  std::vector<std::string> m_screenshots;
+  LiveList<Camera> m_cameras;
+  LiveList<MeshRenderer> m_renderers;
+  LiveList<Light> m_lights;
+  LiveList<ParticleEffect> m_effects;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// A text label: UTF-8 lines drawn in the element's rectangle with a chosen alignment.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/ui_graphic.hpp"
+
+namespace platform {
+
+class Text final : public Copyable<Text, UiGraphic> {
+ public:
+  /// Where the lines sit in the rectangle.
+  enum class Align : std::uint8_t { kTopLeft, kTop, kTopRight, kLeft, kCenter, kRight, kBottomLeft, kBottom, kBottomRight };
+
+  /// A label that lets the pointer through.
+  Text() : Copyable(false) {}
+  /// A label showing `text`.
+  explicit Text(std::string text) : Copyable(false), m_text(std::move(text)) {}
+
+  /// The text shown.
+  [[nodiscard]] const std::string& GetText() const { return m_text; }
+  /// Sets the text; "\n" breaks lines.
+  void SetText(std::string text) { m_text = std::move(text); }
+  /// Letter height in canvas units.
+  [[nodiscard]] float GetFontSize() const { return m_fontSize; }
+  /// Sets the letter height.
+  void SetFontSize(float size) { m_fontSize = size; }
+  /// The alignment.
+  [[nodiscard]] Align GetAlignment() const { return m_align; }
+  /// Sets the alignment.
+  void SetAlignment(Align align) { m_align = align; }
+  /// The font, or null for the UI's default.
+  [[nodiscard]] const std::shared_ptr<Font>& GetFont() const { return m_font; }
+  /// Sets the font.
+  void SetFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
+
+  /// Appends the lines.
+  void Paint(DrawList2D& list, const Rect& screen, const UiPaintContext& context) override;
+
+ private:
+  std::string m_text;
+  float m_fontSize = 36.0f;
+  Align m_align = Align::kCenter;
+  std::shared_ptr<Font> m_font;
+};
+
+}  // namespace platform

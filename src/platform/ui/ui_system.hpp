@@ -1,0 +1,64 @@
+#pragma once
+// Runs the UI: at the start of each frame it lays the canvases out for the picture size and
+// routes the primary pointer to the control under it (press, drag, release); after the 3D
+// scene it paints every canvas in tree order, so later children draw on top.
+
+#include <memory>
+
+#include "platform/core/system.hpp"
+#include "platform/render/live_list.hpp"
+#include "platform/render/overlay_layer.hpp"
+#include "platform/ui/rect.hpp"
+
+namespace platform {
+
+class Canvas;
+class Font;
+class GameObject;
+class Input;
+class RenderSystem;
+class UiControl;
+
+class UiSystem final : public System, public OverlayLayer {
+ public:
+  /// A UI reading `input` and drawn by `render` (which must outlive it).
+  UiSystem(const Input& input, RenderSystem& render);
+
+  /// The font of texts without one of their own.
+  void SetDefaultFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
+  /// That font; loaded from the system's CJK font (or the built-in face) on first use.
+  [[nodiscard]] Font& GetDefaultFont();
+
+  /// Whether the primary pointer is over a UI element that catches it.
+  [[nodiscard]] bool IsPointerOverUi() const;
+  /// Whether the pixel `screen` is over such an element.
+  [[nodiscard]] bool IsOverUi(Vec2 screen) const { return HitTest(screen) != nullptr; }
+  /// The control the pointer holds, or null.
+  [[nodiscard]] UiControl* GetPressed() const { return m_pressed; }
+  /// Drops a control that stops being live from the press in progress.
+  void Forget(UiControl& control);
+
+  /// Live canvases (maintained by the canvases).
+  [[nodiscard]] LiveList<Canvas>& GetCanvases() { return m_canvases; }
+
+  /// Layout and pointer routing.
+  void BeginFrame() override;
+  /// Paints every canvas.
+  void BuildOverlay(DrawList2D& list, Vec2 pixelSize) override;
+
+ private:
+  void Layout(Vec2 pixelSize);
+  [[nodiscard]] std::vector<Canvas*> SortedCanvases() const;
+  /// The topmost element catching the pointer at `screen`, or null.
+  [[nodiscard]] GameObject* HitTest(Vec2 screen) const;
+  [[nodiscard]] static UiControl* ControlOf(GameObject* hit);
+  [[nodiscard]] static Vec2 ToCanvas(const UiControl& control, Vec2 screen);
+
+  const Input& m_input;
+  RenderSystem& m_render;
+  std::shared_ptr<Font> m_font;
+  UiControl* m_pressed = nullptr;
+  LiveList<Canvas> m_canvases;
+};
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/audio/audio_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/audio/audio_listener.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/world.hpp"
+#include "support/log_capture.hpp"
+
+namespace platform {
+namespace {
+
+constexpr float kDt = 0.1f;
+
+// Records what the system asks of a device.
+class RecordingBackend final : public AudioBackend {
+ public:
+  struct Voice {
+    float gain = -1.0f;
+    Vec3 relative{0.0f};
+    bool stopped = false;
+  };
+  explicit RecordingBackend(std::vector<Voice>& voices) : m_voices(voices) {}
+  [[nodiscard]] const char* GetName() const override { return "recording"; }
+  int Start(const std::shared_ptr<AudioClip>& /*clip*/, bool /*loop*/) override {
+    m_voices.emplace_back();
+    return static_cast<int>(m_voices.size());
+  }
+  void Update(int voice, float gain, Vec3 relative) override {
+    m_voices[static_cast<std::size_t>(voice - 1)].gain = gain;
+    m_voices[static_cast<std::size_t>(voice - 1)].relative = relative;
+  }
+  void Stop(int voice) override { m_voices[static_cast<std::size_t>(voice - 1)].stopped = true; }
+
+ private:
+  std::vector<Voice>& m_voices;
+};
+
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest() {
+    clip->samples.assign(44100 / 2, 0);  // half a second
+    ears.AddComponent<AudioListener>();
+  }
+  AudioSource& AddSource(Vec3 position) {
+    GameObject& object = world.GetActiveScene().CreateObject("sound");
+    object.SetPosition(position);
+    object.SetActive(false);
+    AudioSource& source = object.AddComponent<AudioSource>();
+    source.SetClip(clip);
+    return source;
+  }
+  std::vector<RecordingBackend::Voice> voices;
+  World world;
+  AudioSystem& audio = world.AddSystem<AudioSystem>(world.GetClock(), std::make_unique<RecordingBackend>(voices));
+  std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>();
+  GameObject& ears = world.GetActiveScene().CreateObject("camera");
+};
+
+TEST(AudioDeviceTest, NoDeviceMeansSilenceAndOneLine) {
+  test_support::LogCapture log;
+  World world;
+  const std::unique_ptr<AudioSystem> audio = AudioSystem::Open(world.GetClock(), "no such device");
+  EXPECT_STREQ(audio->GetBackendName(), "silent");
+  ASSERT_EQ(log.Infos().size(), 1u);
+  EXPECT_NE(log.Infos()[0].find("no sound device"), std::string::npos);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST(AudioRolloffTest, IsLinearBetweenTheDistances) {
+  for (const auto& [distance, loudness] : {std::pair{0.0f, 1.0f}, {5.0f, 1.0f}, {10.0f, 0.75f}, {25.0f, 0.0f}, {90.0f, 0.0f}}) {
+    EXPECT_FLOAT_EQ(LinearRolloff(distance, 5.0f, 25.0f), loudness) << distance;
+  }
+}
+
+TEST_F(AudioTest, ASourcePlaysWhenShownAndEndsWithItsClip) {
+  AudioSource& source = AddSource({0, 0, 0});
+  EXPECT_FALSE(source.IsPlaying());
+  source.GetGameObject().SetActive(true);
+  EXPECT_TRUE(source.IsPlaying());
+  for (int i = 0; i < 4; ++i) world.Step(kDt);
+  EXPECT_TRUE(source.IsPlaying());
+  world.Step(kDt);
+  world.Step(kDt);
+  EXPECT_FALSE(source.IsPlaying());
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_TRUE(voices[0].stopped);
+
+  source.SetLoop(true);
+  source.Play();
+  for (int i = 0; i < 12; ++i) world.Step(kDt);
+  EXPECT_TRUE(source.IsPlaying());
+  source.GetGameObject().SetActive(false);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(voices.back().stopped);
+}
+
+TEST_F(AudioTest, LoudnessFollowsVolumeMuteBlendAndDistance) {
+  struct Case {
+    float volume;
+    bool mute;
+    float blend;
+    float gain;
+  };
+  // The source is 10 units ahead; roll-off from 5 to 25 leaves 0.75.
+  const Case cases[] = {
+      {1.0f, false, 0.0f, 1.0f}, {0.5f, false, 0.0f, 0.5f}, {1.0f, false, 1.0f, 0.75f},
+      {1.0f, false, 0.5f, 0.875f}, {1.0f, true, 1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    AudioSource& source = AddSource({0, 0, 10});
+    source.SetVolume(c.volume);
+    source.SetMute(c.mute);
+    source.SetSpatialBlend(c.blend);
+    source.SetDistances(5.0f, 25.0f);
+    source.GetGameObject().SetActive(true);
+    world.Step(kDt);
+    EXPECT_NEAR(voices.back().gain, c.gain, 1e-5f) << "volume " << c.volume << " blend " << c.blend;
+    source.GetGameObject().SetActive(false);
+  }
+  // Positional sound comes from where the source is as the listener faces.
+  ears.SetEuler({0, 90, 0});  // now facing +X: the source at +Z is on the left
+  AudioSource& side = AddSource({0, 0, 10});
+  side.SetSpatialBlend(1.0f);
+  side.GetGameObject().SetActive(true);
+  world.Step(kDt);
+  EXPECT_TRUE(Approximately(voices.back().relative, Vec3(-1, 0, 0)));
+}
+
+}  // namespace
+}  // namespace platform

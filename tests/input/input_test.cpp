@@ -1,0 +1,155 @@
+#include "platform/input/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
+#include "platform/input/scripted_input.hpp"
+
+namespace platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+struct PointerFrame {
+  std::vector<InputEvent> events;
+  bool down, held, up;
+  Vec2 position;
+};
+
+void ExpectPointer(const std::vector<PointerFrame>& frames) {
+  Input input;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    for (const InputEvent& e : frames[i].events) input.Push(e);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetPointerDown(), frames[i].down) << "frame " << i;
+    EXPECT_EQ(input.GetPointerHeld(), frames[i].held) << "frame " << i;
+    EXPECT_EQ(input.GetPointerUp(), frames[i].up) << "frame " << i;
+    EXPECT_EQ(input.GetPointerPosition(), frames[i].position) << "frame " << i;
+  }
+}
+
+TEST(InputTest, TheMouseDrivesThePrimaryPointer) {
+  ExpectPointer({
+      {{{Kind::kPointerMove, {5, 5}}}, false, false, false, {5, 5}},
+      {{{Kind::kPointerDown, {10, 20}}}, true, true, false, {10, 20}},
+      {{{Kind::kPointerMove, {30, 40}}}, false, true, false, {30, 40}},
+      {{{Kind::kPointerUp, {35, 45}}}, false, false, true, {35, 45}},
+      {{}, false, false, false, {35, 45}},
+      // Down and up within one frame still show both edges.
+      {{{Kind::kPointerDown, {1, 1}}, {Kind::kPointerUp, {1, 1}}}, true, false, true, {1, 1}},
+  });
+}
+
+TEST(InputTest, TheFirstTouchDrivesThePrimaryPointerAndOthersDoNot) {
+  const auto touch = [](Kind kind, Vec2 at, int finger) { return InputEvent{kind, at, Key::kSpace, finger}; };
+  ExpectPointer({
+      {{touch(Kind::kPointerDown, {10, 10}, 3)}, true, true, false, {10, 10}},
+      {{touch(Kind::kPointerDown, {90, 90}, 4)}, false, true, false, {10, 10}},
+      {{touch(Kind::kPointerMove, {80, 80}, 4), touch(Kind::kPointerMove, {12, 12}, 3)}, false, true, false, {12, 12}},
+      {{touch(Kind::kPointerUp, {80, 80}, 4)}, false, true, false, {12, 12}},
+      {{touch(Kind::kPointerUp, {12, 12}, 3)}, false, false, true, {12, 12}},
+  });
+}
+
+TEST(InputTest, TouchesKeepTheirOrderAndPhases) {
+  Input input;
+  input.Push({Kind::kPointerDown, {1, 1}, Key::kSpace, 7});
+  input.BeginFrame();
+  input.Push({Kind::kPointerDown, {2, 2}, Key::kSpace, 8});
+  input.BeginFrame();
+  ASSERT_EQ(input.GetTouchCount(), 2u);
+  EXPECT_EQ(input.GetTouch(0).finger, 7);
+  EXPECT_EQ(input.GetTouch(0).phase, Touch::Phase::kStationary);
+  EXPECT_EQ(input.GetTouch(1).phase, Touch::Phase::kBegan);
+  input.Push({Kind::kPointerUp, {1, 1}, Key::kSpace, 7});
+  input.BeginFrame();
+  EXPECT_EQ(input.GetTouch(0).phase, Touch::Phase::kEnded);
+  input.BeginFrame();
+  ASSERT_EQ(input.GetTouchCount(), 1u);
+  EXPECT_EQ(input.GetTouch(0).finger, 8);
+}
+
+TEST(InputTest, KeysGoDownAreHeldAndGoUp) {
+  ScriptedInput script;
+  script.Press(1, Key::kD);
+  script.At(2, {Kind::kKeyDown, {}, Key::kF});
+  Input input;
+  input.AddSource(script);
+  input.BeginFrame();
+  EXPECT_TRUE(input.GetKeyDown(Key::kD));
+  EXPECT_TRUE(input.GetKey(Key::kD));
+  EXPECT_FALSE(input.GetKey(Key::kF));
+  input.BeginFrame();
+  EXPECT_TRUE(input.GetKeyUp(Key::kD));
+  EXPECT_FALSE(input.GetKey(Key::kD));
+  EXPECT_TRUE(input.GetKeyDown(Key::kF));
+  input.BeginFrame();
+  EXPECT_FALSE(input.GetKeyDown(Key::kF));
+  EXPECT_TRUE(input.GetKey(Key::kF));
+}
+
+TEST(KeyTest, NamesReadBackWhateverTheirCase) {
+  for (const auto& [name, key] : {std::pair{"d", Key::kD}, {"F", Key::kF}, {"space", Key::kSpace}, {"F11", Key::kF11},
+                                 {"7", Key::k7}}) {
+    ASSERT_EQ(KeyFromName(name), key) << name;
+  }
+  EXPECT_EQ(KeyFromName(KeyName(Key::kEscape)), Key::kEscape);
+  EXPECT_FALSE(KeyFromName("Hyper").has_value());
+}
+
+TEST(ScriptedInputTest, AFilePlaysFrameByFrame) {
+  test_support::TempFolder folder;
+  const std::string path = folder / "session.txt";
+  test_support::WriteBytes(path, "# a tap, a drag and the two skills\n"
+                         "2 tap 100 50\n"
+                         "\n"
+                         "5 down 10 10\n"
+                         "6 move 20 30\n"
+                         "7 up 20 30\n"
+                         "8 press D\n"
+                         "9 key f\n");
+  ScriptedInput script;
+  ASSERT_TRUE(script.LoadFile(path));
+  EXPECT_EQ(script.GetLastFrame(), 9u);
+  Input input;
+  input.AddSource(script);
+  std::vector<std::string> seen;
+  for (int frame = 1; frame <= 9; ++frame) {
+    input.BeginFrame();
+    if (input.GetPointerDown()) seen.push_back(std::to_string(frame) + " down");
+    if (input.GetPointerUp()) seen.push_back(std::to_string(frame) + " up");
+    if (input.GetKeyDown(Key::kD)) seen.push_back(std::to_string(frame) + " D");
+    if (input.GetKeyDown(Key::kF)) seen.push_back(std::to_string(frame) + " F");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"2 down", "3 up", "5 down", "7 up", "8 D", "9 F"}));
+  EXPECT_EQ(input.GetPointerPosition(), Vec2(20, 30));
+}
+
+TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"1 tap 1 1\n2 key Hyper\n", "script.txt:2: unknown key name 'Hyper'"},
+      {"x tap 1 1\n", "script.txt:1: expected a frame number, got 'x'"},
+      {"3 jump 1 1\n", "script.txt:1: unknown action 'jump'"},
+      {"3 down 1\n", "script.txt:1: 'down' expects X Y"},
+  };
+  for (const Case& c : cases) {
+    test_support::LogCapture log;
+    ScriptedInput script;
+    EXPECT_FALSE(script.Parse(c.text, "script.txt"));
+    ASSERT_EQ(log.Errors().size(), 1u) << c.text;
+    EXPECT_EQ(log.Errors()[0].substr(0, c.error.size()), c.error);
+    EXPECT_EQ(script.GetLastFrame(), 0u);
+  }
+  test_support::LogCapture log;
+  ScriptedInput script;
+  EXPECT_FALSE(script.LoadFile("/nowhere/script.txt"));
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform
