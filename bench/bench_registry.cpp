@@ -2,6 +2,7 @@
 
 #include "bench/content_bench.hpp"
 #include "bench/render_bench.hpp"
+#include "bench/sound_bench.hpp"
 
 namespace destroy::bench {
 
@@ -9,6 +10,7 @@ const std::vector<BenchEntry>& AllBenches() {
   // One line per benchmark.
   static const std::vector<BenchEntry> benches = {
       {"content", RunContentBench},
+      {"sounds", RunSoundBench},
       {"render", RunRenderBench},
   };
   return benches;
