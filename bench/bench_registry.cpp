@@ -1,6 +1,7 @@
 #include "bench/bench_registry.hpp"
 
 #include "bench/content_bench.hpp"
+#include "bench/physics_bench.hpp"
 #include "bench/render_bench.hpp"
 #include "bench/sound_bench.hpp"
 
@@ -12,6 +13,7 @@ const std::vector<BenchEntry>& AllBenches() {
       {"content", RunContentBench},
       {"sounds", RunSoundBench},
       {"render", RunRenderBench},
+      {"physics", RunPhysicsBench},
   };
   return benches;
 }

@@ -27,7 +27,10 @@ bool GameObject::SetLayer(int layer) {
     Log::Error("layer " + std::to_string(layer) + " for '" + m_name + "' is outside 0 to 31");
     return false;
   }
+  if (layer == m_layer) return true;
   m_layer = layer;
+  // Physics filters by layer: watchers hear of a new layer as they hear of a move.
+  if (m_poseWatched && !m_moveQueued) m_scene->GetWorld().QueueMoved(*this);
   return true;
 }
 

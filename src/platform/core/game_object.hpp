@@ -150,9 +150,10 @@ class GameObject {
     return glm::inverse(GetRotation()) * direction;
   }
 
-  /// Asks the world to report this object whenever its world pose changes (see World::TakeMovedObjects).
+  /// Asks the world to report this object whenever its world pose or its layer changes (see
+  /// World::TakeMovedObjects).
   void SetPoseWatched(bool watched);
-  /// Whether pose changes are reported.
+  /// Whether pose and layer changes are reported.
   [[nodiscard]] bool IsPoseWatched() const { return m_poseWatched; }
 
   // --- Components -----------------------------------------------------------------------------

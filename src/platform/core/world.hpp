@@ -109,7 +109,7 @@ class World {
   /// Frees an object and everything below it at the end of the frame (OnHidden, OnDestroy first).
   void Destroy(GameObject& object);
 
-  /// Hands over the watched objects whose world pose changed since the last call (each once).
+  /// Hands over the watched objects whose world pose or layer changed since the last call (each once).
   void TakeMovedObjects(std::vector<GameObject*>& out);
 
   // --- Systems --------------------------------------------------------------------------------

@@ -1,0 +1,289 @@
+// The case that matters to this game: a building of 2,000 fragments at rest as kinematic
+// triggers in their floors, then a blast that turns several hundred of them into flying debris.
+// The same bodies live in a bare Bullet world as well, built and filtered the way one would by
+// hand, and the two are stepped in turn, one step each, so that both see the same machine. The
+// difference is what our layer costs: syncing moved transforms, writing poses back, contacts.
+
+#include "bench/physics_bench.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/world.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body.hpp"
+
+namespace destroy::bench {
+namespace {
+
+using platform::Vec3;
+
+constexpr int kFloors = 20;
+constexpr int kSide = 10;  // fragments per floor: kSide x kSide cubes of one unit
+constexpr float kFloorHeight = 3.0f;
+constexpr int kStepsPerPhase = 300;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kGroundLayer = 0;
+constexpr int kFloorLayer = 20;
+constexpr int kInLayer = 21;
+constexpr int kOutLayer = 22;
+// The blast: centred in the building, strong enough to throw debris well clear of it.
+constexpr Vec3 kBlastCentre{0.0f, 10.0f, 0.0f};
+constexpr float kBlastRadius = 6.0f;
+constexpr float kBlastAcceleration = 600.0f;
+
+constexpr std::uint32_t Bit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+Vec3 FragmentPosition(int floor, int row, int column) {
+  const auto offset = [](int i) { return static_cast<float>(i) - 0.5f * static_cast<float>(kSide - 1); };
+  return {offset(column), static_cast<float>(floor) * kFloorHeight + 0.5f, offset(row)};
+}
+Vec3 SlabPosition(int floor) { return {0.0f, static_cast<float>(floor) * kFloorHeight - 0.25f, 0.0f}; }
+constexpr Vec3 kSlabSize{kSide, 0.5f, kSide};
+constexpr Vec3 kGroundPosition{0.0f, -1.0f, 0.0f};
+constexpr Vec3 kGroundSize{200.0f, 1.0f, 200.0f};
+
+// Loose debris meets the ground, the floors and itself; fragments in their floors meet nothing.
+platform::PhysicsSettings BuildingSettings() {
+  platform::PhysicsSettings settings;
+  for (int layer = 0; layer < platform::LayerCollisionMatrix::kLayerCount; ++layer) {
+    settings.layerCollisions.SetCollide(kInLayer, layer, false);
+    settings.layerCollisions.SetCollide(kOutLayer, layer,
+                                        layer == kGroundLayer || layer == kFloorLayer || layer == kOutLayer);
+  }
+  settings.layerCollisions.SetCollide(kFloorLayer, kGroundLayer, false);
+  return settings;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The building in the game's scene, with our physics.
+class OurCity {
+ public:
+  OurCity() : m_physics(m_world.AddSystem<platform::PhysicsWorld>(m_world, BuildingSettings())) {
+    platform::Scene& scene = m_world.GetActiveScene();
+    platform::GameObject& ground = scene.CreateObject("ground");
+    ground.SetPosition(kGroundPosition);
+    ground.AddComponent<platform::BoxCollider>(kGroundSize);
+    m_loose = &scene.CreateObject("loose");
+    platform::GameObject& building = scene.CreateObject("building");
+    for (int f = 0; f < kFloors; ++f) {
+      platform::GameObject& floor = building.CreateChild("floor " + std::to_string(f));
+      floor.SetLayer(kFloorLayer);
+      floor.SetPosition(SlabPosition(f));
+      floor.AddComponent<platform::RigidBody>(platform::RigidBodySettings{.kinematic = true});
+      platform::GameObject& holder = floor.CreateChild("fragments");
+      holder.SetLayer(kFloorLayer);
+      holder.AddComponent<platform::BoxCollider>(kSlabSize);
+      for (int r = 0; r < kSide; ++r) {
+        for (int c = 0; c < kSide; ++c) {
+          platform::GameObject& fragment = holder.CreateChild("fragment");
+          fragment.SetLayer(kInLayer);
+          fragment.SetPosition(FragmentPosition(f, r, c));
+          fragment.AddComponent<platform::BoxCollider>(Vec3(1.0f)).SetTrigger(true);
+          fragment.AddComponent<platform::RigidBody>(
+              platform::RigidBodySettings{.angularDrag = 0.0f, .kinematic = true});
+          m_index[&fragment] = static_cast<int>(m_fragments.size());
+          m_fragments.push_back(&fragment);
+        }
+      }
+    }
+  }
+
+  // What the explosion routine does: one sweep over the fragments in place, then each is made
+  // loose and pushed. Returns the indices of the fragments it reached.
+  std::vector<int> Blast() {
+    std::vector<platform::RaycastHit> hits;
+    m_physics.SphereCastAll(kBlastCentre, kBlastRadius, platform::axis::kForward, hits, 0.0f, Bit(kInLayer));
+    std::vector<int> reached;
+    for (const platform::RaycastHit& hit : hits) {
+      platform::GameObject& fragment = *hit.object;
+      reached.push_back(m_index.at(&fragment));
+      fragment.SetLayer(kOutLayer);
+      fragment.SetParent(m_loose);
+      fragment.GetComponent<platform::BoxCollider>()->SetTrigger(false);
+      hit.body->SetKinematic(false);
+      hit.body->SetMass(1.0f);
+      hit.body->AddForce(platform::Normalize(fragment.GetPosition() - kBlastCentre) * kBlastAcceleration,
+                         platform::ForceMode::kAcceleration);
+    }
+    return reached;
+  }
+
+  void Step() { m_world.Step(kStep); }
+  [[nodiscard]] const platform::PhysicsCounters& Counters() const { return m_physics.GetCounters(); }
+
+ private:
+  platform::World m_world;
+  platform::PhysicsWorld& m_physics;
+  platform::GameObject* m_loose = nullptr;
+  std::vector<platform::GameObject*> m_fragments;
+  std::unordered_map<const platform::GameObject*, int> m_index;
+};
+
+// The same bodies straight in Bullet: layers as collision groups, fragments in their floors as
+// sleeping kinematic triggers, the blast turning them into dynamic bodies with the same push.
+class BareCity {
+ public:
+  BareCity() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1 << 14;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1 << 14;
+    m_configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_configuration.get());
+    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                        m_configuration.get());
+    m_world->setForceUpdateAllAabbs(false);
+    m_world->setGravity(btVector3(0, -9.81f, 0));
+
+    auto& ground = Add(std::make_unique<btCollisionObject>(), m_groundShape, kGroundPosition);
+    ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    m_world->addCollisionObject(&ground, Bit(kGroundLayer), Bit(kOutLayer));
+    for (int f = 0; f < kFloors; ++f) {
+      auto floor = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, &m_slabShape));
+      btRigidBody& slab = *floor;
+      Add(std::move(floor), m_slabShape, SlabPosition(f));
+      slab.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+      m_world->addRigidBody(&slab, Bit(kFloorLayer), Bit(kOutLayer));
+      for (int r = 0; r < kSide; ++r) {
+        for (int c = 0; c < kSide; ++c) {
+          btCollisionObject& fragment =
+              Add(std::make_unique<btCollisionObject>(), m_cubeShape, FragmentPosition(f, r, c));
+          fragment.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+          m_world->addCollisionObject(&fragment, Bit(kInLayer), 0);
+          fragment.setActivationState(ISLAND_SLEEPING);
+          m_fragments.push_back(&fragment);
+        }
+      }
+    }
+  }
+  BareCity(const BareCity&) = delete;
+  BareCity& operator=(const BareCity&) = delete;
+
+  ~BareCity() {
+    for (int i = m_world->getNumCollisionObjects() - 1; i >= 0; --i) {
+      m_world->removeCollisionObject(m_world->getCollisionObjectArray()[i]);
+    }
+  }
+
+  void Blast(const std::vector<int>& reached) {
+    btVector3 inertia;
+    m_cubeShape.calculateLocalInertia(1.0f, inertia);
+    for (const int index : reached) {
+      btCollisionObject* fragment = m_fragments[static_cast<std::size_t>(index)];
+      const btTransform pose = fragment->getWorldTransform();
+      m_world->removeCollisionObject(fragment);
+      auto owned =
+          std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &m_cubeShape, inertia));
+      btRigidBody& body = *owned;
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      body.setSleepingThresholds(platform::PhysicsSettings{}.sleepSpeed, platform::PhysicsSettings{}.sleepAngularSpeed);
+      const Vec3 at(pose.getOrigin().x(), pose.getOrigin().y(), pose.getOrigin().z());
+      const Vec3 push = platform::Normalize(at - kBlastCentre) * kBlastAcceleration * kStep;
+      body.setLinearVelocity(btVector3(push.x, push.y, push.z));
+      m_world->addRigidBody(&body, Bit(kOutLayer), Bit(kGroundLayer) | Bit(kFloorLayer) | Bit(kOutLayer));
+      m_bodies.push_back(&body);
+      m_owned.push_back(std::move(owned));
+    }
+  }
+
+  void Step() { m_world->stepSimulation(kStep, 0); }
+
+  [[nodiscard]] std::size_t AwakeBodies() const {
+    std::size_t awake = 0;
+    for (const btRigidBody* body : m_bodies) awake += body->isActive() ? 1 : 0;
+    return awake;
+  }
+
+ private:
+  template <class Object>
+  Object& Add(std::unique_ptr<Object> object, btCollisionShape& shape, Vec3 position) {
+    Object& ref = *object;
+    ref.setCollisionShape(&shape);
+    ref.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(position.x, position.y, position.z)));
+    m_owned.push_back(std::move(object));
+    return ref;
+  }
+
+  btBoxShape m_groundShape{btVector3(kGroundSize.x, kGroundSize.y, kGroundSize.z) * 0.5f};
+  btBoxShape m_slabShape{btVector3(kSlabSize.x, kSlabSize.y, kSlabSize.z) * 0.5f};
+  btBoxShape m_cubeShape{btVector3(0.5f, 0.5f, 0.5f)};
+  std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
+  std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+  std::unique_ptr<btDbvtBroadphase> m_broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+  std::vector<std::unique_ptr<btCollisionObject>> m_owned;
+  std::vector<btCollisionObject*> m_fragments;
+  std::vector<btRigidBody*> m_bodies;
+};
+
+struct PhaseTimes {
+  double ours = 0.0;
+  double bare = 0.0;
+};
+
+// Steps both worlds in turn; milliseconds per step of each.
+PhaseTimes StepBoth(OurCity& ours, BareCity& bare) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration oursTotal{};
+  Clock::duration bareTotal{};
+  for (int i = 0; i < kStepsPerPhase; ++i) {
+    const Clock::time_point a = Clock::now();
+    ours.Step();
+    const Clock::time_point b = Clock::now();
+    bare.Step();
+    const Clock::time_point c = Clock::now();
+    oursTotal += b - a;
+    bareTotal += c - b;
+  }
+  return {Milliseconds(oursTotal) / kStepsPerPhase, Milliseconds(bareTotal) / kStepsPerPhase};
+}
+
+}  // namespace
+
+int RunPhysicsBench(const BenchContext& context) {
+  OurCity ours;
+  BareCity bare;
+  ours.Step();  // the first step puts the building into Bullet: set-up, not a step at rest
+  bare.Step();
+  const PhaseTimes rest = StepBoth(ours, bare);
+
+  const auto blastStart = std::chrono::steady_clock::now();
+  const std::vector<int> reached = ours.Blast();
+  const double blastMilliseconds = Milliseconds(std::chrono::steady_clock::now() - blastStart);
+  bare.Blast(reached);
+  const PhaseTimes blast = StepBoth(ours, bare);
+  const platform::PhysicsCounters& counters = ours.Counters();
+
+  const double ratio = blast.ours / blast.bare;
+  context.out << "fragments: " << kFloors * kSide * kSide << "\n"
+              << "floors: " << kFloors << "\n"
+              << "steps_per_phase: " << kStepsPerPhase << "\n"
+              << "blast_fragments: " << reached.size() << "\n"
+              << "ms_blast_setup: " << blastMilliseconds << "\n"
+              << "awake_bodies: " << counters.awakeBodies << "\n"
+              << "bare_awake_bodies: " << bare.AwakeBodies() << "\n"
+              << "contacts: " << counters.contacts << "\n"
+              << "ms_per_step_rest: " << rest.ours << "\n"
+              << "bare_ms_per_step_rest: " << rest.bare << "\n"
+              << "ms_per_step_blast: " << blast.ours << "\n"
+              << "bare_ms_per_step_blast: " << blast.bare << "\n"
+              << "overhead_percent: " << (ratio - 1.0) * 100.0 << "\n"
+              << "overhead_ratio: " << ratio << "\n";
+  return 0;
+}
+
+}  // namespace destroy::bench

@@ -1,0 +1,692 @@
+#include "platform/physics/detail/simulation.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "platform/core/world.hpp"
+#include "platform/log/log.hpp"
+#include "platform/physics/detail/bullet_math.hpp"
+#include "platform/physics/detail/shape_builder.hpp"
+#include "platform/physics/detail/shape_desc.hpp"
+
+namespace platform::physics_detail {
+namespace {
+
+// A solid pair counts as touching within this gap (Bullet keeps points a little apart).
+constexpr btScalar kContactReach = 0.01f;
+// Pools sized for a city in pieces, so that a blast does not fall back to the heap.
+constexpr int kPoolSize = 1 << 14;
+
+bool SameScale(Vec3 a, Vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-6f))); }
+
+// Body lists where each body knows its slot, so that leaving costs the same in a big city.
+void AddTo(std::vector<BodyState*>& list, BodyState& body, std::size_t BodyState::*slot) {
+  if (body.*slot != kNoSlot) return;
+  body.*slot = list.size();
+  list.push_back(&body);
+}
+
+void RemoveFrom(std::vector<BodyState*>& list, BodyState& body, std::size_t BodyState::*slot) {
+  if (body.*slot == kNoSlot) return;
+  BodyState* last = list.back();
+  list[body.*slot] = last;
+  last->*slot = body.*slot;
+  list.pop_back();
+  body.*slot = kNoSlot;
+}
+
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+  return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
+}  // namespace
+
+Simulation::Simulation(World& world, const PhysicsSettings& settings)
+    : m_world(world),
+      m_configuration(MakeConfiguration()),
+      m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
+      m_broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      m_dynamics(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                           m_configuration.get())),
+      m_dragStep(world.GetClock().GetFixedDeltaTime()) {
+  InstallCompoundFilters();
+  m_broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&m_pairFilter);
+  // Only what moves needs new bounds each step; game code's moves are passed on by Sync.
+  m_dynamics->setForceUpdateAllAabbs(false);
+  m_probe.setCollisionShape(&m_emptyShape);
+  if (!SetSettings(settings)) SetSettings(PhysicsSettings{});
+}
+
+Simulation::~Simulation() = default;
+
+bool Simulation::SetSettings(const PhysicsSettings& settings) {
+  const std::string problem = settings.Validate();
+  if (!problem.empty()) {
+    Log::Error(problem);
+    return false;
+  }
+  const bool newMatrix = settings.layerCollisions != m_settings.layerCollisions;
+  m_settings = settings;
+  m_dynamics->setGravity(ToBt(settings.gravity));
+  for (BodyState* body : m_bodies) ApplyBodySettings(*body);
+  if (newMatrix) {
+    // Every pair is decided anew: each collider goes into the world again at the next sync.
+    for (auto& entry : m_nodes) {
+      for (ColliderState* collider = entry.second.colliders; collider != nullptr; collider = collider->nextOnObject) {
+        MarkPending(*collider, false);
+      }
+    }
+  }
+  return true;
+}
+
+// --- Membership ---------------------------------------------------------------------------------
+
+Simulation::Node& Simulation::NodeOf(GameObject& object) {
+  const auto [it, added] = m_nodes.try_emplace(&object);
+  if (added) object.SetPoseWatched(true);
+  return it->second;
+}
+
+void Simulation::ReleaseNode(GameObject& object) {
+  const auto it = m_nodes.find(&object);
+  if (it == m_nodes.end() || it->second.body != nullptr || it->second.colliders != nullptr) return;
+  m_nodes.erase(it);
+  object.SetPoseWatched(false);
+}
+
+void Simulation::Join(BodyState& body) {
+  GameObject& object = body.owner.GetGameObject();
+  body.joined = true;
+  NodeOf(object).body = &body;
+  AddTo(m_bodies, body, &BodyState::bodySlot);
+  m_counters.bodies = m_bodies.size();
+
+  const btTransform frame = RigidFrame(object);
+  body.rigid.setWorldTransform(frame);
+  body.rigid.setInterpolationWorldTransform(frame);
+  body.written = frame;
+  body.rigid.clearForces();
+  body.rigid.forceActivationState(ACTIVE_TAG);
+  body.rigid.setDeactivationTime(0.0f);
+  body.rigid.setLinearVelocity(ToBt(body.owner.m_velocity));
+  body.rigid.setAngularVelocity(ToBt(body.owner.m_angularVelocity));
+  ApplyBodySettings(body);
+  if (body.IsDynamic()) AddDynamic(body);
+  MarkDirty(body.solid);
+  MarkDirty(body.triggers);
+
+  // Colliders below that belonged to a body further up, or were static, may now be ours; those
+  // of bodies below stay where they are.
+  m_scratchColliders.clear();
+  object.GetComponentsInChildren(m_scratchColliders);
+  for (Collider* collider : m_scratchColliders) {
+    ColliderState* state = collider->m_state.get();
+    if (state == nullptr || !state->joined) continue;
+    const BodyState* current = state->part != nullptr ? state->part->body : nullptr;
+    if (current != nullptr && current->owner.GetGameObject().IsChildOf(object)) continue;
+    MarkPending(*state, false);
+  }
+}
+
+void Simulation::Leave(BodyState& body) {
+  if (!body.joined) return;
+  body.owner.m_velocity = FromBt(body.rigid.getLinearVelocity());
+  body.owner.m_angularVelocity = FromBt(body.rigid.getAngularVelocity());
+  for (Part* part : {&body.solid, &body.triggers}) {
+    TakeOut(*part);
+    // Its colliders look for another body, or turn static, unless they are leaving too.
+    for (ColliderState* member : part->members) {
+      member->part = nullptr;
+      MarkPending(*member, false);
+    }
+    part->members.clear();
+    part->Empty(m_emptyShape);
+    if (part->dirty) {
+      std::erase(m_dirtyParts, part);
+      part->dirty = false;
+    }
+  }
+  RemoveDynamic(body);
+  if (body.forcesQueued) {
+    std::erase(m_forced, &body);
+    body.forcesQueued = false;
+  }
+  body.pendingForce = Vec3(0.0f);
+  body.pendingAcceleration = Vec3(0.0f);
+  RemoveFrom(m_bodies, body, &BodyState::bodySlot);
+  m_counters.bodies = m_bodies.size();
+  GameObject& object = body.owner.GetGameObject();
+  m_nodes.at(&object).body = nullptr;
+  ReleaseNode(object);
+  body.joined = false;
+}
+
+void Simulation::Join(ColliderState& collider) {
+  GameObject& object = collider.owner.GetGameObject();
+  collider.joined = true;
+  Node& node = NodeOf(object);
+  collider.nextOnObject = node.colliders;
+  node.colliders = &collider;
+  if (collider.owner.FollowsMesh()) m_meshColliders.push_back(&collider);
+  MarkPending(collider, false);
+}
+
+void Simulation::Leave(ColliderState& collider) {
+  if (!collider.joined) return;
+  Detach(collider);
+  if (collider.pending) {
+    std::erase(m_pending, &collider);
+    collider.pending = false;
+  }
+  if (collider.owner.FollowsMesh()) std::erase(m_meshColliders, &collider);
+  // Contacts still being told must not reach a collider that is gone.
+  for (NewContact& contact : m_newContacts) {
+    if (contact.a == &collider) contact.a = nullptr;
+    if (contact.b == &collider) contact.b = nullptr;
+  }
+  GameObject& object = collider.owner.GetGameObject();
+  Node& node = m_nodes.at(&object);
+  for (ColliderState** link = &node.colliders; *link != nullptr; link = &(*link)->nextOnObject) {
+    if (*link == &collider) {
+      *link = collider.nextOnObject;
+      break;
+    }
+  }
+  collider.nextOnObject = nullptr;
+  ReleaseNode(object);
+  collider.joined = false;
+}
+
+void Simulation::Refresh(ColliderState& collider, bool shapeChanged) {
+  if (collider.joined) MarkPending(collider, shapeChanged);
+}
+
+void Simulation::RefreshKind(BodyState& body) {
+  if (!body.joined) return;
+  // Bullet keeps dynamic and kinematic bodies in different lists and pairs: out and in again.
+  TakeOut(body.solid);
+  TakeOut(body.triggers);
+  if (body.owner.IsKinematic()) {
+    body.rigid.setLinearVelocity(btVector3(0, 0, 0));
+    body.rigid.setAngularVelocity(btVector3(0, 0, 0));
+    RemoveDynamic(body);
+  } else {
+    AddDynamic(body);
+  }
+  ApplyBodySettings(body);
+  body.rigid.activate(true);
+  MarkDirty(body.solid);
+  MarkDirty(body.triggers);
+}
+
+void Simulation::RefreshSettings(BodyState& body) {
+  if (body.joined) ApplyBodySettings(body);
+}
+
+void Simulation::QueueForce(BodyState& body, Vec3 value, bool isAcceleration) {
+  if (!body.joined || !body.IsDynamic()) return;
+  (isAcceleration ? body.pendingAcceleration : body.pendingForce) += value;
+  if (!body.forcesQueued) {
+    body.forcesQueued = true;
+    m_forced.push_back(&body);
+  }
+}
+
+void Simulation::ApplyBodySettings(BodyState& body) {
+  body.ApplySettings(ToBt(m_settings.gravity), m_settings.sleepSpeed, m_settings.sleepAngularSpeed, m_dragStep);
+}
+
+void Simulation::AddDynamic(BodyState& body) { AddTo(m_dynamicBodies, body, &BodyState::dynamicSlot); }
+
+void Simulation::RemoveDynamic(BodyState& body) { RemoveFrom(m_dynamicBodies, body, &BodyState::dynamicSlot); }
+
+void Simulation::MarkPending(ColliderState& collider, bool shapeChanged) {
+  // A body whose shape is about to change is not at rest (woken now: a Sleep after this holds).
+  if (BodyState* owner = OwnerOf(collider.owner.GetGameObject())) owner->rigid.activate(true);
+  if (shapeChanged) collider.shapeDirty = true;
+  if (collider.pending) return;
+  collider.pending = true;
+  m_pending.push_back(&collider);
+}
+
+void Simulation::MarkDirty(Part& part) {
+  if (part.dirty) return;
+  part.dirty = true;
+  m_dirtyParts.push_back(&part);
+}
+
+// --- Sync ---------------------------------------------------------------------------------------
+
+void Simulation::Sync() {
+  m_world.TakeMovedObjects(m_moved);
+  for (GameObject* object : m_moved) SyncMoved(*object);
+  for (ColliderState* collider : m_meshColliders) {
+    if (collider->owner.IsShapeOutdated()) MarkPending(*collider, true);
+  }
+  for (ColliderState* collider : m_pending) Resolve(*collider);
+  m_pending.clear();
+  for (Part* part : m_dirtyParts) Rebuild(*part);
+  m_dirtyParts.clear();
+}
+
+void Simulation::SyncMoved(GameObject& object) {
+  const auto it = m_nodes.find(&object);
+  if (it == m_nodes.end()) return;
+  ++m_syncedSinceStep;
+  Node& node = it->second;
+  if (node.body != nullptr) BodyMoved(*node.body);
+  for (ColliderState* collider = node.colliders; collider != nullptr; collider = collider->nextOnObject) {
+    ColliderMoved(*collider, node.body);
+  }
+}
+
+void Simulation::BodyMoved(BodyState& body) {
+  const GameObject& object = body.owner.GetGameObject();
+  const btTransform frame = RigidFrame(object);
+  if (!IsFinite(frame)) {
+    Log::Error("'" + object.GetName() + "' was moved to a pose that is not finite; its body stays where it was");
+    return;
+  }
+  Part& solid = body.solid;
+  RetryIfOut(solid);
+  RetryIfOut(body.triggers);
+  if (solid.inWorld && !solid.dirty) {
+    const btTransform pose = frame * solid.offset;
+    if (body.IsDynamic()) {
+      // Moved by game code (or carried by a parent): a teleport, keeping the velocity.
+      if (!SamePose(pose, body.rigid.getWorldTransform())) {
+        body.rigid.setWorldTransform(pose);
+        body.rigid.setInterpolationWorldTransform(pose);
+        body.written = pose;
+        body.rigid.activate(true);
+        m_dynamics->updateSingleAabb(&body.rigid);
+      }
+    } else {
+      // Bullet derives a kinematic body's velocity from this move, so it pushes what it meets.
+      body.rigid.setWorldTransform(pose);
+      body.rigid.activate();
+      m_dynamics->updateSingleAabb(&body.rigid);
+    }
+  }
+  if (body.triggers.inWorld && !body.triggers.dirty) Place(body.triggers, frame);
+}
+
+void Simulation::ColliderMoved(ColliderState& collider, BodyState* bodyHere) {
+  if (collider.part == nullptr || collider.pending) return;
+  const GameObject& object = collider.owner.GetGameObject();
+  if (!SameScale(glm::abs(object.GetLossyScale()), collider.builtScale)) {
+    MarkPending(collider, true);
+    return;
+  }
+  if (collider.layer != collider.Layer()) {  // pairs are decided by layer: into the world anew
+    MarkPending(collider, false);
+    return;
+  }
+  Part& part = *collider.part;
+  if (part.role == Part::Role::kStatic) {
+    RetryIfOut(part);
+    if (part.inWorld && !part.dirty) Place(part, RigidFrame(object));
+    return;
+  }
+  if (bodyHere != nullptr) return;     // moves with its own body
+  if (OwnerOf(object) != part.body) {  // re-parented under another body, or out from under this one
+    MarkPending(collider, false);
+    return;
+  }
+  const btTransform local = LocalIn(collider, part);
+  if (!SamePose(local, collider.local)) {
+    collider.local = local;
+    MarkDirty(part);
+  }
+}
+
+void Simulation::Resolve(ColliderState& collider) {
+  collider.pending = false;
+  const GameObject& object = collider.owner.GetGameObject();
+  const Vec3 scale = glm::abs(object.GetLossyScale());
+  if (collider.shapeDirty || collider.shape == nullptr || !SameScale(scale, collider.builtScale)) {
+    Detach(collider);
+    collider.shapeDirty = false;
+    if (!BuildShape(collider, scale)) return;
+  }
+  BodyState* owner = OwnerOf(object);
+  Part& target = owner == nullptr ? collider.StaticPart() : collider.owner.IsTrigger() ? owner->triggers : owner->solid;
+  if (collider.part != &target) {
+    Detach(collider);
+    Attach(collider, target);
+  } else {
+    collider.local = LocalIn(collider, target);
+    MarkDirty(target);
+  }
+}
+
+bool Simulation::BuildShape(ColliderState& collider, Vec3 scale) {
+  collider.shape.reset();
+  const GameObject& object = collider.owner.GetGameObject();
+  if (!IsFinite(scale)) {
+    Log::Error("collider on '" + object.GetName() + "': its scale is not finite; it stays out of physics");
+    return false;
+  }
+  ShapeDesc desc;
+  if (!collider.owner.Describe(desc)) return false;  // the collider has said why
+  BuiltShape built = physics_detail::BuildShape(desc, scale);
+  collider.shape = std::move(built.shape);
+  collider.shape->setUserPointer(&collider);
+  collider.volume = built.volume;
+  collider.center = desc.center;
+  collider.builtScale = scale;
+  return true;
+}
+
+void Simulation::Attach(ColliderState& collider, Part& part) {
+  collider.part = &part;
+  collider.local = LocalIn(collider, part);
+  part.members.push_back(&collider);
+  MarkDirty(part);
+}
+
+void Simulation::Detach(ColliderState& collider) {
+  Part* part = collider.part;
+  if (part == nullptr) return;
+  TakeOut(*part);
+  std::erase(part->members, &collider);
+  part->Empty(m_emptyShape);  // the shape may be freed before the part is rebuilt
+  collider.part = nullptr;
+  MarkDirty(*part);
+}
+
+void Simulation::Rebuild(Part& part) {
+  part.dirty = false;
+  TakeOut(part);
+  if (part.members.empty()) {
+    part.Empty(m_emptyShape);
+    if (part.role != Part::Role::kSolid) return;
+    // A dynamic body with no solid collider still falls; it just meets nothing.
+    BodyState& body = *part.body;
+    body.ApplyMass();
+    if (!body.IsDynamic()) return;
+    const btTransform frame = RigidFrame(body.owner.GetGameObject());
+    body.rigid.setWorldTransform(frame);
+    body.rigid.setInterpolationWorldTransform(frame);
+    body.written = frame;
+    PutIn(part);
+    return;
+  }
+  const GameObject& frameObject =
+      part.body != nullptr ? part.body->owner.GetGameObject() : part.members.front()->owner.GetGameObject();
+  const btTransform frame = RigidFrame(frameObject);
+  if (!IsFinite(frame)) {
+    Log::Error("'" + frameObject.GetName() + "' has a pose that is not finite; it stays out of physics");
+    return;
+  }
+  part.Assemble(frame, m_settings.layerCollisions);
+  if (part.role == Part::Role::kSolid) {
+    BodyState& body = *part.body;
+    body.ApplyMass();
+    body.rigid.setInterpolationWorldTransform(body.rigid.getWorldTransform());
+    body.written = body.rigid.getWorldTransform();
+  }
+  PutIn(part);
+}
+
+void Simulation::PutIn(Part& part) {
+  if (part.role == Part::Role::kSolid) {
+    m_dynamics->addRigidBody(&part.body->rigid);  // awake or asleep as it was
+    part.inWorld = true;
+    return;
+  }
+  const bool trigger = part.role == Part::Role::kTrigger;
+  part.object.setCollisionFlags(
+      trigger ? btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE
+              : btCollisionObject::CF_STATIC_OBJECT | (part.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  // Static colliders and trigger halves are placed by us, never simulated: they join the
+  // broadphase only, so that Bullet's passes over its objects in every step never see them. Pairs,
+  // contacts and queries find them through the broadphase as they find any object.
+  btVector3 low;
+  btVector3 high;
+  part.object.getCollisionShape()->getAabb(part.object.getWorldTransform(), low, high);
+  part.object.setBroadphaseHandle(m_broadphase->createProxy(low, high, part.object.getCollisionShape()->getShapeType(),
+                                                            &part.object, btBroadphaseProxy::StaticFilter,
+                                                            btBroadphaseProxy::AllFilter, m_dispatcher.get()));
+  m_dynamics->updateSingleAabb(&part.object);  // with Bullet's contact margin, as for its own objects
+  const bool awake = trigger && part.body->IsDynamic() && part.body->solid.inWorld && part.body->rigid.isActive();
+  part.object.forceActivationState(awake ? ACTIVE_TAG : ISLAND_SLEEPING);
+  part.inWorld = true;
+}
+
+void Simulation::TakeOut(Part& part) {
+  if (!part.inWorld) return;
+  if (part.role == Part::Role::kSolid) {
+    m_dynamics->removeRigidBody(&part.body->rigid);
+  } else {
+    btBroadphaseProxy* proxy = part.object.getBroadphaseHandle();
+    m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_dispatcher.get());
+    m_broadphase->destroyProxy(proxy, m_dispatcher.get());
+    part.object.setBroadphaseHandle(nullptr);
+  }
+  part.inWorld = false;
+  if (part.wokenForStep) {
+    std::erase(m_woken, &part);
+    part.wokenForStep = false;
+  }
+}
+
+void Simulation::RetryIfOut(Part& part) {
+  // Only a pose that was not finite keeps a part out that should be in; a move may have mended it.
+  const bool belongsIn = !part.members.empty() || (part.role == Part::Role::kSolid && part.body->IsDynamic());
+  if (belongsIn && !part.inWorld) MarkDirty(part);
+}
+
+void Simulation::Place(Part& part, const btTransform& frame) {
+  part.object.setWorldTransform(frame * part.offset);
+  m_dynamics->updateSingleAabb(&part.object);
+  // Awake for the next step, so that what it was moved onto is noticed even if asleep.
+  if (part.object.getActivationState() == ISLAND_SLEEPING) {
+    part.object.forceActivationState(ACTIVE_TAG);
+    part.wokenForStep = true;
+    m_woken.push_back(&part);
+  }
+}
+
+BodyState* Simulation::OwnerOf(const GameObject& object) const {
+  for (const GameObject* o = &object; o != nullptr; o = o->GetParent()) {
+    const auto it = m_nodes.find(o);
+    if (it != m_nodes.end() && it->second.body != nullptr) return it->second.body;
+  }
+  return nullptr;
+}
+
+btTransform Simulation::LocalIn(const ColliderState& collider, const Part& part) const {
+  const GameObject& object = collider.owner.GetGameObject();
+  const GameObject& frameObject = part.body != nullptr ? part.body->owner.GetGameObject() : object;
+  const btTransform shapeWorld(ToBt(object.GetRotation()), ToBt(object.TransformPoint(collider.center)));
+  return RigidFrame(frameObject).inverse() * shapeWorld;
+}
+
+// --- Step ---------------------------------------------------------------------------------------
+
+void Simulation::BeginFrame() {
+  m_counters.queriesPerFrame = m_frameQueries;
+  m_counters.stepsPerFrame = m_frameSteps;
+  m_counters.stepMilliseconds = m_frameMilliseconds;
+  m_frameQueries = 0;
+  m_frameSteps = 0;
+  m_frameMilliseconds = 0.0;
+}
+
+void Simulation::Step(float dt) {
+  const auto start = std::chrono::steady_clock::now();
+  Sync();
+  m_counters.syncedTransforms = m_syncedSinceStep;
+  m_syncedSinceStep = 0;
+  if (dt != m_dragStep) {
+    m_dragStep = dt;
+    for (BodyState* body : m_bodies) ApplyBodySettings(*body);
+  }
+  ++m_stepCount;
+  ApplyQueuedForces(dt);
+  RecordStepVelocities();
+  m_dynamics->stepSimulation(dt, 0);  // exactly one step of dt
+  RestWoken();
+  WriteBack();
+  CollectContacts();
+  m_frameMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ++m_frameSteps;
+  DispatchContacts();
+}
+
+void Simulation::ApplyQueuedForces(float dt) {
+  for (BodyState* body : m_forced) {
+    body->forcesQueued = false;
+    if (!body->IsDynamic()) continue;  // made kinematic since: forces no longer apply
+    btRigidBody& rigid = body->rigid;
+    rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBt(body->pendingAcceleration * dt) * rigid.getLinearFactor());
+    rigid.applyCentralForce(ToBt(body->pendingForce));
+    rigid.activate(true);
+  }
+  for (BodyState* body : m_forced) {
+    body->pendingForce = Vec3(0.0f);
+    body->pendingAcceleration = Vec3(0.0f);
+  }
+  m_forced.clear();
+}
+
+void Simulation::RecordStepVelocities() {
+  for (BodyState* body : m_dynamicBodies) {
+    if (!body->rigid.isActive()) continue;
+    body->stepVelocity = body->rigid.getLinearVelocity();
+    body->stepAngularVelocity = body->rigid.getAngularVelocity();
+    body->velocityStep = m_stepCount;
+  }
+}
+
+void Simulation::RestWoken() {
+  for (Part* part : m_woken) {
+    part->object.forceActivationState(ISLAND_SLEEPING);
+    part->wokenForStep = false;
+  }
+  m_woken.clear();
+}
+
+void Simulation::WriteBack() {
+  std::size_t awake = 0;
+  m_written.clear();
+  for (BodyState* body : m_dynamicBodies) {
+    if (!body->solid.inWorld) continue;
+    const bool active = body->rigid.isActive();
+    if (body->triggers.inWorld) body->triggerObject.forceActivationState(active ? ACTIVE_TAG : ISLAND_SLEEPING);
+    if (!active) continue;
+    ++awake;
+    const btTransform& pose = body->rigid.getWorldTransform();
+    if (pose == body->written) continue;
+    body->written = pose;
+    m_written.push_back(body);
+    const btTransform frame = pose * body->solid.offsetInverse;
+    Write(*body, frame);
+    if (body->triggers.inWorld) {
+      body->triggerObject.setWorldTransform(frame * body->triggers.offset);
+      m_dynamics->updateSingleAabb(&body->triggerObject);
+    }
+  }
+  m_counters.awakeBodies = awake;
+  // A body below another moving body was carried along when its parent was written: put it
+  // back where the simulation has it (a few passes cover deeper nesting in any order).
+  for (int pass = 0; pass < 4; ++pass) {
+    bool rewrote = false;
+    for (BodyState* body : m_written) {
+      const btTransform frame = body->written * body->solid.offsetInverse;
+      if (SamePose(RigidFrame(body->owner.GetGameObject()), frame)) continue;
+      Write(*body, frame);
+      rewrote = true;
+    }
+    if (!rewrote) break;
+  }
+}
+
+void Simulation::Write(BodyState& body, const btTransform& frame) {
+  body.owner.GetGameObject().SetPoseFromSystem(FromBt(frame.getOrigin()), FromBt(frame.getRotation()));
+}
+
+// --- Contacts -----------------------------------------------------------------------------------
+
+void Simulation::CollectContacts() {
+  m_touchingNow.Clear();
+  m_newContacts.clear();
+  const int manifolds = m_dispatcher->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = m_dispatcher->getManifoldByIndexInternal(i);
+    const int points = manifold->getNumContacts();
+    if (points == 0) continue;
+    const Part* a = Part::Of(manifold->getBody0());
+    const Part* b = Part::Of(manifold->getBody1());
+    if (a == nullptr || b == nullptr) continue;
+    const bool trigger = a->isTrigger || b->isTrigger;
+    // Triggers count only real overlap; solids count resting contact too.
+    const btScalar reach = trigger ? 0.0f : kContactReach;
+    for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& point = manifold->getContactPoint(j);
+      if (point.getDistance() > reach) continue;
+      ColliderState* ca = a->MemberAt(point.m_index0);
+      ColliderState* cb = b->MemberAt(point.m_index1);
+      if (ca == nullptr || cb == nullptr) continue;
+      const std::uint64_t key = PairSet::Key(ca->id, cb->id);
+      if (!m_touchingNow.Insert(key) || m_touching.Contains(key)) continue;
+      m_newContacts.push_back({ca, cb, point.getPositionWorldOnB(), point.m_normalWorldOnB, trigger});
+    }
+  }
+  std::swap(m_touching, m_touchingNow);
+  m_counters.contacts = m_touching.Size();
+}
+
+void Simulation::DispatchContacts() {
+  // Hooks may hide, move or remove anything: Leave clears the entries of colliders that go.
+  for (std::size_t i = 0; i < m_newContacts.size(); ++i) {
+    Deliver(i, true);
+    Deliver(i, false);
+  }
+  m_newContacts.clear();
+}
+
+void Simulation::Deliver(std::size_t index, bool toA) {
+  const NewContact& entry = m_newContacts[index];
+  if (entry.a == nullptr || entry.b == nullptr) return;
+  const ColliderState& self = toA ? *entry.a : *entry.b;
+  const ColliderState& other = toA ? *entry.b : *entry.a;
+  const auto bodyOf = [](const ColliderState& c) -> RigidBody* {
+    return c.part != nullptr && c.part->body != nullptr ? &c.part->body->owner : nullptr;
+  };
+  Contact contact;
+  contact.other = &other.owner.GetGameObject();
+  contact.otherCollider = &other.owner;
+  contact.otherBody = bodyOf(other);
+  contact.point = entry.trigger ? other.owner.GetGameObject().GetPosition() : FromBt(entry.point);
+  contact.normal = FromBt(toA ? entry.normal : -entry.normal);
+  contact.relativeVelocity = FromBt(VelocityAt(self, entry.point) - VelocityAt(other, entry.point));
+  const bool trigger = entry.trigger;
+  GameObject& object = self.owner.GetGameObject();
+  RigidBody* selfBody = bodyOf(self);
+  GameObject* bodyObject = selfBody != nullptr ? &selfBody->GetGameObject() : nullptr;
+  trigger ? object.NotifyTriggerEnter(contact) : object.NotifyContact(contact);
+  // The body's object hears of its children's contacts too, while the pair still stands.
+  const NewContact& after = m_newContacts[index];
+  if (bodyObject == nullptr || bodyObject == &object || after.a == nullptr || after.b == nullptr) return;
+  contact.otherBody = bodyOf(toA ? *after.b : *after.a);
+  trigger ? bodyObject->NotifyTriggerEnter(contact) : bodyObject->NotifyContact(contact);
+}
+
+btVector3 Simulation::VelocityAt(const ColliderState& collider, const btVector3& point) const {
+  if (collider.part == nullptr || collider.part->body == nullptr) return {0, 0, 0};
+  const BodyState& body = *collider.part->body;
+  const btVector3 arm = point - body.rigid.getCenterOfMassPosition();
+  if (!body.IsDynamic()) return body.rigid.getVelocityInLocalPoint(arm);
+  if (body.velocityStep != m_stepCount) return {0, 0, 0};  // it was asleep
+  return body.stepVelocity + body.stepAngularVelocity.cross(arm);
+}
+
+}  // namespace platform::physics_detail
