@@ -26,7 +26,11 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
 int RunBench(const Options& options) {
   for (const bench::BenchEntry& entry : bench::AllBenches()) {
-    if (entry.name == options.bench) return entry.run(bench::BenchContext{options.seed, std::cout});
+    if (entry.name == options.bench) {
+      const int code = entry.run(bench::BenchContext{options.seed, std::cout});
+      std::cout.flush();
+      return code;
+    }
   }
   std::string known;
   for (const bench::BenchEntry& entry : bench::AllBenches()) known += " " + entry.name;
@@ -84,6 +88,7 @@ int Run(const Options& options) {
           << "frames: " << frames << "\n"
           << "game_time: " << world.GetClock().GetTime() << "\n";
   std::fputs(figures.str().c_str(), stdout);
+  std::fflush(stdout);  // figures must reach the pipe even if a sanitizer ends the process at exit
   return 0;
 }
 
