@@ -12,10 +12,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/files/file_moves.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform {
 namespace {
+
+using files::PathExists;
+using files::RenameNoReplace;
 
 DataFolder::FaultHook& Hook() {
   static DataFolder::FaultHook hook;
@@ -34,22 +38,6 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string LastError() { return std::strerror(errno); }
-
-bool PathExists(const std::string& path) {
-  struct stat info {};
-  // Anything but "no such entry" counts as taken: never guess a name is free.
-  return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-// 0 or an errno; EEXIST when `to` is taken, so keeping a file aside never overwrites another.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-#endif
-  if (PathExists(to)) return EEXIST;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
 
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {

@@ -12,10 +12,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/files/file_moves.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform {
 namespace {
+
+using files::PathExists;
+using files::RenameNoReplace;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -104,21 +108,6 @@ Attempt TryOpen(const std::string& path) {
   if (rc != SQLITE_OK) return Refuse(db, rc, sqlite3_errmsg(db));
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {Outcome::kOpen, db, {}};
-}
-
-bool PathExists(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-// 0 or an errno; EEXIST when `to` is taken, so a concurrent keeper never overwrites our aside.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-#endif
-  if (PathExists(to)) return EEXIST;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 // Moves the file and its -wal and -shm to `<path>.corrupt-N` under the first free N. The log
