@@ -1,10 +1,14 @@
 #include "bench/content_bench.hpp"
 
 #include <chrono>
+#include <optional>
 
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
 #include "content/floor_plan.hpp"
+#include "content/scenes/city_scene.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/log/log.hpp"
 
 namespace destroy::bench {
@@ -16,12 +20,20 @@ int FloorCount(const content::CityLayout& city) {
   return floors;
 }
 
+// Frames until the first map is set up, reloaded and combined.
+constexpr int kSetupFrames = 6;
+
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
 }  // namespace
 
 int RunContentBench(const BenchContext& context) {
   std::vector<content::MapSettings> maps;
+  std::optional<content::GameData> data;
   try {
     maps = content::ReadMaps(content::LoadDataFile(content::AssetPath("maps.json")));
+    data.emplace(content::LoadGameData());
   } catch (const content::DataError& error) {
     platform::Log::Error(error.what());
     return 1;
@@ -52,12 +64,23 @@ int RunContentBench(const BenchContext& context) {
   }
   const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 
+  // The same map as the game's object trees: built, then set up by the map control in its first frames.
+  platform::World world(context.seed);
+  world.AddSystem<platform::PhysicsWorld>(world);
+  const auto built = Clock::now();
+  content::BuildCityScene(world.GetActiveScene(), {city}, *data, 0);
+  const auto setUp = Clock::now();
+  for (int i = 0; i < kSetupFrames; ++i) world.Step(world.GetClock().GetFixedDeltaTime());
+  const auto done = Clock::now();
+
   context.out << "map: " << city.name << "\n"
               << "buildings: " << city.buildings.size() << "\n"
               << "floors: " << FloorCount(city) << "\n"
               << "fragment_triangles: " << triangles << "\n"
               << "fragments: " << fragments << "\n"
-              << "ms_generate: " << elapsed.count() << "\n";
+              << "ms_generate: " << elapsed.count() << "\n"
+              << "ms_build: " << Milliseconds(setUp - built) << "\n"
+              << "ms_setup: " << Milliseconds(done - setUp) << "\n";
   return 0;
 }
 

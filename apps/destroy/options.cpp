@@ -63,6 +63,11 @@ const std::vector<OptionSpec>& Specs() {
          o.bench = std::string(v);
          return v.empty() ? std::string("--bench needs a name") : std::string();
        }},
+      {"--map", "N", "look at map N with a free camera (a click or B sets off a blast)",
+       [](Options& o, std::string_view v) {
+         return ParseNumber(v, o.map) && o.map >= 0 ? std::string()
+                                                    : "--map expects a map number from 0, got '" + std::string(v) + "'";
+       }},
       {"--screenshot", "FRAME:PATH", "write the picture of frame FRAME to the PNG file PATH (repeatable)",
        [](Options& o, std::string_view v) {
          const std::size_t colon = v.find(':');
@@ -78,6 +83,8 @@ const std::vector<OptionSpec>& Specs() {
          o.script = std::string(v);
          return v.empty() ? std::string("--script needs a file") : std::string();
        }},
+      {"--overlay", "", "show the debug overlay from the start (F3 toggles it)",
+       [](Options& o, std::string_view) { o.overlay = true; return std::string(); }},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };

@@ -22,6 +22,8 @@ struct Options {
   std::string scene;
   /// Benchmark to run instead of the game; empty: play.
   std::string bench;
+  /// Map to look at with a free camera; negative: play the game.
+  int map = -1;
   /// Screenshots to take: the picture of frame `frame` (the first frame is 1) goes to `path`.
   struct Screenshot {
     std::int64_t frame = 0;
@@ -31,6 +33,8 @@ struct Options {
   std::vector<Screenshot> screenshots;
   /// Input script played frame by frame; empty: none.
   std::string script;
+  /// Show the debug overlay from the first frame.
+  bool overlay = false;
   /// Print the usage text and exit.
   bool help = false;
 };

@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "bench/bench_registry.hpp"
+#include "content/ui/panels_scene.hpp"
+#include "content/ui/shop_scene.hpp"
+#include "content/scenes/city_scene.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
 #include "platform/demo/demo_scene.hpp"
@@ -14,13 +17,17 @@
 #include "platform/files/storage.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/log/log.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/presentation/presentation.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/services/ad_service.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/screen/ad_screen_view.hpp"
 
 namespace destroy {
 namespace {
 
-constexpr const char* kFirstScene = "Empty";
+constexpr const char* kEmptyScene = "Empty";
 constexpr std::int64_t kHeadlessFrames = 60;
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
@@ -40,10 +47,13 @@ int RunBench(const Options& options) {
 
 }  // namespace
 
-void RegisterScenes(platform::World& world) {
-  // The game's scenes arrive with its content; until then, an empty scene to run the engine on.
-  world.RegisterScene(kFirstScene, {});
+void RegisterScenes(platform::World& world, int viewedMap) {
+  // An empty scene to run the engine on, the engine's demo, the city and the panels.
+  world.RegisterScene(kEmptyScene, {});
   platform::demo::Register(world);
+  content::RegisterCityScene(world, viewedMap);
+  content::ui::RegisterPanelsScene(world);
+  content::ui::RegisterShopScene(world);
 }
 
 int Run(const Options& options) {
@@ -59,14 +69,22 @@ int Run(const Options& options) {
   platform::ScriptedInput script;
   if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
   platform::World world(options.seed);
-  world.AddSystem(std::move(storage));
+  platform::Storage& saves = world.AddSystem(std::move(storage));
+  // The local stand-ins of the advertising and analytics services.
+  world.AddSystem<platform::Analytics>(saves, world.GetClock());
+  platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
   platform::PresentationSettings look;
   look.headless = options.headless;
+  look.overlay = options.overlay;
   const std::unique_ptr<platform::Presentation> presentation = platform::Presentation::Install(world, look);
   if (presentation == nullptr) return 1;
   presentation->AddScript(script);
-  RegisterScenes(world);
-  if (!world.LoadScene(options.scene.empty() ? kFirstScene : options.scene)) return 1;
+  platform::AdScreenView::Install(world, ads);
+  world.AddSystem<platform::PhysicsWorld>(world);
+  RegisterScenes(world, std::max(options.map, 0));
+  // Until the whole game is assembled, the city of the map viewer is what a player starts in.
+  const std::string first = options.scene.empty() ? content::kCitySceneName : options.scene;
+  if (!world.LoadScene(first)) return 1;
 
   platform::FrameLoopSettings loop;
   // A headless run lasts long enough for its screenshots and script; a window runs until closed.

@@ -9,8 +9,8 @@ class World;
 
 namespace destroy {
 
-/// Registers the game's scenes with `world`.
-void RegisterScenes(platform::World& world);
+/// Registers the game's scenes with `world`; the city viewer opens on map `viewedMap`.
+void RegisterScenes(platform::World& world, int viewedMap = 0);
 /// Runs the game as `options` say; returns the process exit code.
 int Run(const Options& options);
 

@@ -9,6 +9,8 @@ namespace shell {
 template <class T, class Base = platform::Behaviour>
 class Controller : public platform::Copyable<T, Base> {
  public:
+  using platform::Copyable<T, Base>::Copyable;
+
   /// The one instance, set on creation; null before and after.
   static inline T* ins = nullptr;
 

@@ -12,7 +12,7 @@ ParsedOptions Parse(std::vector<std::string> args) {
 
 TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
   const ParsedOptions p = Parse({"--headless", "--data-dir", "/tmp/d", "--seed=42", "--frames", "120",
-                                 "--fixed-dt=0.02", "--scene", "Game", "--bench", "physics"});
+                                 "--fixed-dt=0.02", "--scene", "Game", "--bench", "physics", "--map=3"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.dataDir, "/tmp/d");
@@ -21,6 +21,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
   EXPECT_FLOAT_EQ(p.options.fixedDt, 0.02f);
   EXPECT_EQ(p.options.scene, "Game");
   EXPECT_EQ(p.options.bench, "physics");
+  EXPECT_EQ(p.options.map, 3);
   EXPECT_FALSE(p.options.help);
 }
 
@@ -31,6 +32,37 @@ TEST(OptionsTest, DefaultsWhenNothingIsGiven) {
   EXPECT_EQ(p.options.frames, -1);
   EXPECT_EQ(p.options.fixedDt, 0.0f);
   EXPECT_EQ(p.options.seed, 1u);
+  EXPECT_LT(p.options.map, 0) << "no map viewer unless asked for";
+  EXPECT_TRUE(p.options.screenshots.empty());
+  EXPECT_EQ(p.options.script, "");
+  EXPECT_FALSE(p.options.overlay);
+}
+
+TEST(OptionsTest, KeepsEveryScreenshotInOrderWithTheScriptAndOverlay) {
+  using Shot = Options::Screenshot;
+  const struct {
+    std::vector<std::string> args;
+    std::vector<Shot> screenshots;
+    std::string script;
+    bool overlay;
+  } cases[] = {
+      {{"--screenshot", "30:/tmp/a.png"}, {{30, "/tmp/a.png"}}, "", false},
+      {{"--screenshot=90:late.png", "--screenshot", "1:first.png"}, {{90, "late.png"}, {1, "first.png"}}, "", false},
+      {{"--screenshot", "2:/tmp/with:colon.png"}, {{2, "/tmp/with:colon.png"}}, "", false},
+      {{"--script", "taps.txt", "--overlay"}, {}, "taps.txt", true},
+      {{"--script=a.txt", "--script", "b.txt"}, {}, "b.txt", false},
+  };
+  for (const auto& c : cases) {
+    const ParsedOptions p = Parse(c.args);
+    ASSERT_EQ(p.error, "") << c.args.front();
+    ASSERT_EQ(p.options.screenshots.size(), c.screenshots.size()) << c.args.front();
+    for (std::size_t i = 0; i < c.screenshots.size(); ++i) {
+      EXPECT_EQ(p.options.screenshots[i].frame, c.screenshots[i].frame) << c.args.front();
+      EXPECT_EQ(p.options.screenshots[i].path, c.screenshots[i].path) << c.args.front();
+    }
+    EXPECT_EQ(p.options.script, c.script) << c.args.front();
+    EXPECT_EQ(p.options.overlay, c.overlay) << c.args.front();
+  }
 }
 
 TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
@@ -50,6 +82,19 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--fixed-dt", "2"}, "'2'"},
       {{"--data-dir="}, "--data-dir needs a folder"},
       {{"--headless=yes"}, "takes no value"},
+      {{"--map", "-1"}, "'-1'"},
+      {{"--map", "two"}, "'two'"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--screenshot", "30"}, "'30'"},
+      {{"--screenshot", "0:a.png"}, "'0:a.png'"},
+      {{"--screenshot", "-5:a.png"}, "'-5:a.png'"},
+      {{"--screenshot", "x:a.png"}, "'x:a.png'"},
+      {{"--screenshot", ":a.png"}, "':a.png'"},
+      {{"--screenshot", "30:"}, "'30:'"},
+      {{"--screenshot", "1:ok.png", "--screenshot", "3x:b.png"}, "'3x:b.png'"},
+      {{"--script"}, "--script needs a value"},
+      {{"--script="}, "--script needs a file"},
+      {{"--overlay=on"}, "takes no value"},
   };
   for (const auto& c : cases) {
     const ParsedOptions p = Parse(c.args);
@@ -59,7 +104,8 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
 
 TEST(OptionsTest, UsageListsEveryOption) {
   const std::string usage = UsageText();
-  for (const char* name : {"--headless", "--data-dir", "--seed", "--frames", "--fixed-dt", "--scene", "--bench", "--help"}) {
+  for (const char* name : {"--headless", "--data-dir", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
+                           "--map", "--screenshot", "--script", "--overlay", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

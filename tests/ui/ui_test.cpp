@@ -175,6 +175,54 @@ TEST_F(UiTest, AScrollListScrollsWithinItsContentAndHidesWhatIsOutside) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiTest, AButtonInAScrollListGivesAVerticalDragToTheList) {
+  GameObject& list = Add(canvas, {0, 0}, {0, 600}, {400, 400});  // pixels 0..200 x 300..500
+  list.AddComponent<Image>();
+  ScrollList& scroll = list.AddComponent<ScrollList>();
+  GameObject& content = list.CreateChild("content");
+  content.AddComponent<UiRect>().Place({0.5f, 1}, {0, 0}, {400, 1000});
+  GameObject& row = Add(content, {0.5f, 1}, {0, -20}, {300, 200});  // pixels 25..175 x 390..490
+  row.AddComponent<Image>();
+  Button& button = row.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&clicks] { ++clicks; });
+
+  // Every drag ends over the button, so without the hand-over each would click. Pixels are
+  // two canvas units each; the list takes over beyond kScrollThreshold canvas units up or down.
+  const Vec2 press{100, 440};
+  const struct {
+    const char* what;
+    Vec2 drag;  // pixels
+    bool listTakesOver;
+    float scroll;  // canvas units
+  } cases[] = {
+      {"a wobble within the threshold", {3, 5}, false, 0.0f},
+      {"a drag up the list", {0, 30}, true, 60.0f},
+      {"a drag down at the top", {0, -30}, true, 0.0f},
+      {"a drag sideways", {40, 0}, false, 0.0f},
+  };
+  for (const auto& c : cases) {
+    scroll.SetScrollOffset(0.0f);
+    clicks = 0;
+    Frame({Down(press)});
+    Frame({Move(press + c.drag)});
+    EXPECT_EQ(ui.GetPressed() == &scroll, c.listTakesOver) << c.what;
+    EXPECT_EQ(button.IsPressed(), !c.listTakesOver) << c.what;
+    Frame({Up(press + c.drag)});
+    EXPECT_EQ(clicks, c.listTakesOver ? 0 : 1) << c.what;
+    EXPECT_NEAR(scroll.GetScrollOffset(), c.scroll, 1e-3f) << c.what;
+  }
+
+  // Outside a list there is nothing to hand over to: the same long drag still clicks.
+  row.SetParent(&canvas);
+  clicks = 0;
+  const Vec2 outside = row.GetComponent<UiRect>()->GetCanvasCenter() * 0.5f;
+  Frame({Down(outside)});
+  Frame({Move(outside + Vec2(0, 30))});
+  Frame({Up(outside + Vec2(0, 30))});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(ImageTest, TheFillStaysWithinZeroAndOne) {
   Image image;
   for (const auto& [given, kept] : {std::pair{-0.5f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {3.0f, 1.0f}}) {

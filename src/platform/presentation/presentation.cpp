@@ -7,6 +7,7 @@
 #include "platform/input/scripted_input.hpp"
 #include "platform/input/sdl_input.hpp"
 #include "platform/log/log.hpp"
+#include "platform/presentation/debug_overlay.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -43,6 +44,8 @@ std::unique_ptr<Presentation> Presentation::Install(World& world, const Presenta
   self->m_ui = &world.AddSystem<UiSystem>(*self->m_input, *self->m_render);
   std::unique_ptr<AudioBackend> sound = settings.silent ? nullptr : OpenOpenAlBackend(settings.audioDevice);
   self->m_audio = &world.AddSystem<AudioSystem>(world.GetClock(), std::move(sound));
+  self->m_overlay = &world.AddSystem<DebugOverlay>(world, *self->m_input, *self->m_render);
+  self->m_overlay->SetVisible(settings.overlay);
 
   if (self->m_window != nullptr) {
     self->m_events = std::make_unique<Events>(*self->m_window);

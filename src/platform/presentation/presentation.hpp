@@ -1,8 +1,8 @@
 #pragma once
 // The presentation side of a world: the window (or SDL's offscreen surface when headless),
-// and the device, input, render, UI and audio systems, added in the order a frame runs them
-// (input and UI before physics; drawing and sound at the end). Window events reach the world:
-// closing quits it, losing the focus pauses it.
+// and the device, input, render, UI, audio and debug overlay systems, added in the order a
+// frame runs them (input and UI before physics; drawing and sound at the end). Window events
+// reach the world: closing quits it, losing the focus pauses it.
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 namespace platform {
 
 class AudioSystem;
+class DebugOverlay;
 class Device;
 class Input;
 class RenderSystem;
@@ -34,6 +35,8 @@ struct PresentationSettings {
   std::string audioDevice;
   /// Leave the sound device closed and play silence.
   bool silent = false;
+  /// Show the debug overlay from the first frame (F3 toggles it either way).
+  bool overlay = false;
 };
 
 /// Destroy the presentation before its world: it takes the GL context with it.
@@ -57,6 +60,8 @@ class Presentation {
   [[nodiscard]] RenderSystem& GetRender() const { return *m_render; }
   [[nodiscard]] UiSystem& GetUi() const { return *m_ui; }
   [[nodiscard]] AudioSystem& GetAudio() const { return *m_audio; }
+  /// The debug overlay (hidden unless the settings asked for it).
+  [[nodiscard]] DebugOverlay& GetOverlay() const { return *m_overlay; }
 
  private:
   Presentation() = default;
@@ -70,6 +75,7 @@ class Presentation {
   RenderSystem* m_render = nullptr;
   UiSystem* m_ui = nullptr;
   AudioSystem* m_audio = nullptr;
+  DebugOverlay* m_overlay = nullptr;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/game_object.hpp"
@@ -102,15 +103,32 @@ void UiSystem::Forget(UiControl& control) {
   if (m_pressed == &control) m_pressed = nullptr;
 }
 
+void UiSystem::HandOverToScrollList(Vec2 point) {
+  // The list scrolls vertically: sideways wobble of a tapping finger keeps the button's press.
+  if (dynamic_cast<Button*>(m_pressed) == nullptr || std::abs(point.y - m_pressPoint.y) <= kScrollThreshold) return;
+  const GameObject* parent = m_pressed->GetGameObject().GetParent();
+  auto* list = parent != nullptr ? parent->GetComponentInParent<ScrollList>() : nullptr;
+  if (list == nullptr || !list->IsActiveAndEnabled() || !list->IsInteractable()) return;
+  m_pressed->PointerCancel();
+  m_pressed = list;
+  // From where the press began, so the list moves the whole way the pointer has.
+  list->PointerDown(m_pressPoint);
+}
+
 void UiSystem::BeginFrame() {
   Layout(m_render.GetPixelSize());
   const Vec2 pointer = m_input.GetPointerPosition();
   if (m_input.GetPointerDown()) {
     if (m_pressed != nullptr) m_pressed->PointerCancel();
     m_pressed = ControlOf(HitTest(pointer));
-    if (m_pressed != nullptr) m_pressed->PointerDown(ToCanvas(*m_pressed, pointer));
+    if (m_pressed != nullptr) {
+      m_pressPoint = ToCanvas(*m_pressed, pointer);
+      m_pressed->PointerDown(m_pressPoint);
+    }
   } else if (m_pressed != nullptr && m_input.GetPointerHeld()) {
-    m_pressed->PointerDrag(ToCanvas(*m_pressed, pointer));
+    const Vec2 point = ToCanvas(*m_pressed, pointer);
+    HandOverToScrollList(point);
+    m_pressed->PointerDrag(point);
   }
   if (m_pressed != nullptr && m_input.GetPointerUp()) {
     UiControl* released = m_pressed;

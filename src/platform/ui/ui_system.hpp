@@ -1,7 +1,9 @@
 #pragma once
 // Runs the UI: at the start of each frame it lays the canvases out for the picture size and
-// routes the primary pointer to the control under it (press, drag, release); after the 3D
-// scene it paints every canvas in tree order, so later children draw on top.
+// routes the primary pointer to the control under it (press, drag, release); a button inside
+// a scroll list gives the pointer to the list once it is dragged along the list, so lists of
+// buttons scroll instead of clicking. After the 3D scene it paints every canvas in tree order,
+// so later children draw on top.
 
 #include <memory>
 
@@ -21,6 +23,9 @@ class UiControl;
 
 class UiSystem final : public System, public OverlayLayer {
  public:
+  /// How far (canvas units) a held button may move along its scroll list before the list takes the pointer.
+  static constexpr float kScrollThreshold = 12.0f;
+
   /// A UI reading `input` and drawn by `render` (which must outlive it).
   UiSystem(const Input& input, RenderSystem& render);
 
@@ -53,11 +58,14 @@ class UiSystem final : public System, public OverlayLayer {
   [[nodiscard]] GameObject* HitTest(Vec2 screen) const;
   [[nodiscard]] static UiControl* ControlOf(GameObject* hit);
   [[nodiscard]] static Vec2 ToCanvas(const UiControl& control, Vec2 screen);
+  /// Passes the press to the scroll list around the pressed button once the drag at `point` goes far enough.
+  void HandOverToScrollList(Vec2 point);
 
   const Input& m_input;
   RenderSystem& m_render;
   std::shared_ptr<Font> m_font;
   UiControl* m_pressed = nullptr;
+  Vec2 m_pressPoint{0.0f};
   LiveList<Canvas> m_canvases;
 };
 

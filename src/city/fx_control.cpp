@@ -1,0 +1,37 @@
+#include "city/fx_control.hpp"
+
+#include "platform/core/world.hpp"
+#include "platform/render/particle_effect.hpp"
+
+namespace city {
+
+void FxControl::OnStart() {
+  platform::World& world = GetWorld();
+  for (FX& kind : _FX) {
+    const platform::GameObject* original = world.GetResources().LoadTemplate("FX/" + kind.name);
+    for (platform::GameObject*& slot : kind.fx) {
+      slot = original != nullptr ? &world.Instantiate(*original, &GetGameObject()) : nullptr;
+      if (slot != nullptr) slot->SetActive(false);
+    }
+  }
+}
+
+platform::GameObject* FxControl::GetFX(int _id) {
+  if (_id < 0 || static_cast<std::size_t>(_id) >= _FX.size()) return nullptr;
+  for (platform::GameObject* copy : _FX[static_cast<std::size_t>(_id)].fx) {
+    if (copy == nullptr) continue;
+    const auto* effect = copy->GetComponent<platform::ParticleEffect>();
+    if (effect == nullptr || !effect->IsPlaying()) return copy;
+  }
+  return nullptr;
+}
+
+void FxControl::ResetALL() {
+  for (FX& kind : _FX) {
+    for (platform::GameObject* copy : kind.fx) {
+      if (copy != nullptr) copy->SetActive(false);
+    }
+  }
+}
+
+}  // namespace city

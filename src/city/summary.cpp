@@ -1,0 +1,117 @@
+#include "city/summary.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "city/map_control.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/achievement.hpp"
+#include "progress/daily_mission.hpp"
+#include "progress/money_fx.hpp"
+
+namespace city {
+namespace {
+
+constexpr int kCoinsPerReward = 15;
+
+platform::GameObject* ResultPanel(const platform::Component& summary) { return summary.GetGameObject().GetChild(0); }
+
+void SetLabel(platform::Text* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+}  // namespace
+
+std::string ShortNumber(float value) {
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return text;
+}
+
+void Summary::Plus(int _id, float _amount) {
+  if (_id < 0 || _id >= kKinds) return;
+  _Amount[static_cast<std::size_t>(_id)] += _amount;
+  if (_id == 0) ++_DestroyFloorAmount;
+  ChangeDestroyPercent();
+}
+
+int Summary::GetDestroyPercent() const {
+  if (_SummaryFloors <= 0.0f) return 0;
+  const float percent = static_cast<float>(_DestroyFloorAmount) / _SummaryFloors * 100.0f;
+  return std::min(platform::RoundToInt(percent), 100);
+}
+
+void Summary::ChangeDestroyPercent() {
+  if (_SummaryFloors == 0.0f && MapControl::ins != nullptr) {
+    _SummaryFloors = static_cast<float>(MapControl::ins->GetFloorsAmount());
+  }
+  const int percent = GetDestroyPercent();
+  ShowPercent(percent);
+  if (percent == 100 && !_DestroyPercentComplete[0]) {
+    _DestroyPercentComplete[0] = true;
+    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(19, 1.0f);
+  }
+  if (percent >= 70 && !_DestroyPercentComplete[1]) {
+    _DestroyPercentComplete[1] = true;
+    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(18, 1.0f);
+  }
+  if (percent >= 50 && !_DestroyPercentComplete[2]) {
+    _DestroyPercentComplete[2] = true;
+    if (progress::DailyMission::ins != nullptr) progress::DailyMission::ins->UpdateMission(2, 1.0f);
+  }
+}
+
+void Summary::ShowPercent(int percent) { SetLabel(_DestroyPercentText, std::to_string(percent) + "%"); }
+
+void Summary::SetupALL(platform::Event<> _ev) {
+  int empty = 0;
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    _FinalReward[i] = _Amount[i] * _Gold[i];
+    if (i < _AmountText.size()) SetLabel(_AmountText[i], ShortNumber(_Amount[i]));
+    if (i < _RewardText.size()) SetLabel(_RewardText[i], "+" + ShortNumber(_FinalReward[i]));
+    if (_Amount[i] == 0.0f) ++empty;
+  }
+  if (empty == kKinds) {
+    _ev.Invoke();
+    return;
+  }
+  if (platform::GameObject* panel = ResultPanel(*this)) panel->SetActive(true);
+  _GetRewardButton->onClick.RemoveAllListeners();
+  _GetRewardButton->onClick.AddListener([this, _ev] { GetReward(_ev); });
+  _GetRewardButton->onClick.AddListener([this] { _GetRewardButton->GetGameObject().SetActive(false); });
+  _GetRewardButton->GetGameObject().SetActive(true);
+}
+
+void Summary::GetReward(platform::Event<> _ev) {
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    const platform::Vec3 from = i < _RewardText.size() && _RewardText[i] != nullptr
+                                    ? _RewardText[i]->GetGameObject().GetPosition()
+                                    : GetGameObject().GetPosition();
+    progress::MoneyFX::ins->GoldFX(from, i == 0 ? _ev : platform::Event<>{}, static_cast<int>(_FinalReward[i]),
+                                   kCoinsPerReward);
+  }
+}
+
+void Summary::ResetALL() {
+  if (platform::GameObject* panel = ResultPanel(*this)) panel->SetActive(false);
+  _Amount.fill(0.0f);
+  _FinalReward.fill(0.0f);
+  for (platform::Text* label : _AmountText) SetLabel(label, "0");
+  for (platform::Text* label : _RewardText) SetLabel(label, "0");
+  ResetCurrentMap();
+}
+
+void Summary::ResetCurrentMap() {
+  ShowPercent(0);
+  _SummaryFloors = 0.0f;
+  _DestroyPercentComplete.fill(false);
+  _DestroyFloorAmount = 0;
+}
+
+}  // namespace city

@@ -1,0 +1,174 @@
+#include "content/scenes/city_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "city/building_control.hpp"
+#include "city/camera_control.hpp"
+#include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
+#include "city/map_control.hpp"
+#include "city/plane_control.hpp"
+#include "content/assets.hpp"
+#include "content/city_generator.hpp"
+#include "content/scenes/building_builder.hpp"
+#include "content/scenes/effects.hpp"
+#include "content/scenes/map_viewer.hpp"
+#include "content/scenes/paint.hpp"
+#include "content/scenes/plane_builder.hpp"
+#include "content/scenes/street_builder.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/core/world.hpp"
+#include "platform/log/log.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/sky_material.hpp"
+#include "shell/event_control.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+
+constexpr float kFieldOfView = 50.0f;
+constexpr float kAspect = 16.0f / 9.0f;
+// The sun's elevation, kept in its Z angle too (see MapControl).
+constexpr float kSunElevation = 48.0f;
+
+std::shared_ptr<platform::SkyMaterial> Sky(std::string name, Vec3 zenith, Vec3 horizon, Vec3 sun) {
+  auto sky = std::make_shared<platform::SkyMaterial>();
+  sky->name = std::move(name);
+  sky->zenith = zenith;
+  sky->horizon = horizon;
+  sky->ground = horizon * 0.6f;
+  sky->sunColor = sun;
+  return sky;
+}
+
+void AddSkies(city::MapControl& map) {
+  map._SkyboxMorning = {Sky("Morning Clear", {0.30f, 0.50f, 0.80f}, {0.93f, 0.82f, 0.70f}, {1.0f, 0.90f, 0.70f}),
+                        Sky("Morning Haze", {0.42f, 0.56f, 0.74f}, {0.88f, 0.86f, 0.80f}, {1.0f, 0.92f, 0.78f})};
+  map._SkyboxNoon = {Sky("Noon Clear", {0.18f, 0.42f, 0.82f}, {0.68f, 0.82f, 0.96f}, {1.0f, 0.97f, 0.88f}),
+                     Sky("Noon Bright", {0.26f, 0.52f, 0.88f}, {0.78f, 0.88f, 0.97f}, {1.0f, 0.98f, 0.92f})};
+  map._SkyboxAfternoon = {Sky("Afternoon Gold", {0.28f, 0.38f, 0.66f}, {0.98f, 0.70f, 0.45f}, {1.0f, 0.75f, 0.45f}),
+                          Sky("Afternoon Dusk", {0.22f, 0.26f, 0.50f}, {0.92f, 0.55f, 0.42f}, {1.0f, 0.62f, 0.38f})};
+}
+
+// A view of the whole map from in front of it, a little above, looking along +Z.
+MapViewer::View Frame(const CityLayout& city) {
+  platform::Bounds box{kCityCentre, Vec3(0.0f)};
+  for (const BuildingLayout& building : city.buildings) box.Encapsulate(building.GetBounds());
+  const float halfHeight = std::tan(glm::radians(0.5f * kFieldOfView));
+  const float width = std::max(city.street.limitXTo - city.street.limitXFrom, 2.0f * box.extents.x);
+  // Far enough back for the street's width and for the tallest building to show whole.
+  const float distance = std::max(0.5f * width / (halfHeight * kAspect), 0.55f * box.Max().y / halfHeight);
+  const Vec3 target{0.5f * (city.street.limitXFrom + city.street.limitXTo), 0.32f * box.Max().y, box.center.z};
+  return {{target.x, target.y + 0.3f * distance, box.Min().z - distance}, target};
+}
+
+GameObject& BuildCamera(platform::Scene& scene) {
+  GameObject& rig = scene.CreateObject("Camera Rig");
+  GameObject& camera = rig.CreateChild("Main Camera");
+  camera.SetTag(platform::Camera::kMainTag);
+  camera.AddComponent<platform::Camera>().SetFieldOfView(kFieldOfView);
+  camera.AddComponent<platform::AudioListener>();
+  camera.AddComponent<city::CameraControl>()._Magnitude = 0.12f;
+  return rig;
+}
+
+void BuildControllers(GameObject& root, const GameData& data) {
+  root.AddComponent<shell::Data>(data.data);
+  root.AddComponent<shell::EventControl>();
+  root.AddComponent<city::ExplosionControl>()._CooldownVibrate = 0.3f;
+  city::FxControl& fx = root.AddComponent<city::FxControl>();
+  for (const EffectPool& pool : EffectPools()) {
+    fx._FX.push_back({pool.name, std::vector<GameObject*>(static_cast<std::size_t>(pool.size), nullptr)});
+  }
+}
+
+void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl& plane, int planes) {
+  map._Plane.assign(static_cast<std::size_t>(planes), nullptr);
+  map._Plane[0] = &plane;
+  map._CreateRate = {5.0f, 10.0f};
+  map._LimitX = {-150.0f, 50.0f};
+  map._LimitY = {42.0f, 60.0f};
+  map._LimitZ = {-5.0f, 30.0f};
+  map._LimitAngle = 6.0f;
+  map._Light = &sun;
+  map._LightRotateY = {-35.0f, 35.0f};
+  AddSkies(map);
+}
+
+}  // namespace
+
+void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map) {
+  platform::World& world = scene.GetWorld();
+  if (auto* physics = world.GetSystem<platform::PhysicsWorld>()) {
+    platform::PhysicsSettings settings = physics->GetSettings();
+    settings.layerCollisions = data.layerCollisions;
+    physics->SetSettings(settings);
+  }
+  RegisterEffects(world.GetResources());
+
+  GameObject& controllers = scene.CreateObject(kControllersName);
+  BuildControllers(controllers, data);
+  GameObject& rig = BuildCamera(scene);
+  GameObject& sun = scene.CreateObject("Sun");
+  sun.SetEuler({kSunElevation, 20.0f, kSunElevation});
+  sun.AddComponent<platform::Light>();
+
+  GameObject& planes = scene.CreateObject("Planes");
+  city::PlaneControl& plane = *BuildPlane(planes, data.planes, world.GetClock().GetFixedDeltaTime()).GetComponent<city::PlaneControl>();
+  city::MapControl& control = controllers.AddComponent<city::MapControl>();
+  SetUpMapControl(control, sun, plane, data.planes.count);
+
+  BuildingLook look;
+  look.floors = data.floors;
+  look.curtainGlass = MakePaint("Curtain Glass", {0.32f, 0.46f, 0.58f});
+  look.curtainGlass->emission = {0.03f, 0.05f, 0.07f};
+  look.panes = MakePaint("Window Panes", {0.22f, 0.30f, 0.38f});
+  MapViewer& viewer = controllers.AddComponent<MapViewer>();
+  viewer._Map = std::clamp(map, 0, static_cast<int>(cities.size()) - 1);
+  viewer._Rig = &rig;
+  for (std::size_t m = 0; m < cities.size(); ++m) {
+    const CityLayout& city = cities[m];
+    // Only map 0 shows at start; the others would only enter the physics to leave it again.
+    const bool shown = m == 0;
+    GameObject& street = BuildStreet(scene, "Street " + std::to_string(m), city.street, data.cars);
+    street.SetActive(shown);
+    control._Streets.push_back(&street);
+    GameObject& root = scene.CreateObject("City " + std::to_string(m) + " " + city.name);
+    city::MapControl::Building buildings;
+    for (const BuildingLayout& layout : city.buildings) {
+      GameObject& building = BuildBuilding(root, layout, look);
+      building.SetActive(shown);
+      buildings.building.push_back(building.GetComponent<city::BuildingControl>());
+    }
+    control._Building.push_back(std::move(buildings));
+    viewer._Views.push_back(Frame(city));
+  }
+}
+
+std::vector<CityLayout> LoadCityLayouts() {
+  std::vector<CityLayout> cities;
+  for (const MapSettings& map : ReadMaps(LoadDataFile(AssetPath("maps.json")))) cities.push_back(GenerateCity(map));
+  return cities;
+}
+
+void RegisterCityScene(platform::World& world, int map) {
+  world.RegisterScene(kCitySceneName, platform::SceneRecipe{{[map](platform::Scene& scene) {
+                        try {
+                          BuildCityScene(scene, LoadCityLayouts(), LoadGameData(), map);
+                        } catch (const DataError& error) {
+                          // A bad data file stops the start-up with the message as it is.
+                          platform::Log::Error(error.what());
+                          scene.GetWorld().Quit();
+                        }
+                      }}});
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+// The city scene: every map of maps.json as a street and its buildings, the ambient planes, the
+// camera, the sun and the skies, and the controllers that play them (map, explosions, effects,
+// camera shake), with a viewer that shows one map and lets it be flown over and blown up by hand.
+
+#include <vector>
+
+#include "content/city_layout.hpp"
+#include "content/scenes/game_data.hpp"
+
+namespace platform {
+class Scene;
+class World;
+}  // namespace platform
+
+namespace content {
+
+/// Name the scene is registered under.
+inline constexpr const char* kCitySceneName = "City";
+/// Name of the root that holds the controllers.
+inline constexpr const char* kControllersName = "Game Controllers";
+
+/// Builds `cities` with the values of `data` into `scene`; the viewer opens on map `map`.
+void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map);
+/// Every map of maps.json, laid out.
+std::vector<CityLayout> LoadCityLayouts();
+/// Registers the scene under kCitySceneName, built from the game's data files, opening on `map`.
+void RegisterCityScene(platform::World& world, int map);
+
+}  // namespace content

@@ -1,0 +1,102 @@
+#include "content/scenes/effects.hpp"
+
+#include <functional>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/render/particle_effect.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::ParticleSettings;
+
+ParticleSettings FloorDust() {
+  ParticleSettings s = ParticleSettings::Dust();
+  s.burst = 60;
+  s.radius = 3.0f;
+  s.startSize = {1.5f, 2.5f};
+  return s;
+}
+
+ParticleSettings HitDebris() {
+  ParticleSettings s = ParticleSettings::Sparks();
+  s.burst = 40;
+  s.startColor = {0.75f, 0.70f, 0.62f, 1.0f};
+  s.endColor = {0.55f, 0.50f, 0.45f, 0.0f};
+  s.startSize = {0.1f, 0.2f};
+  s.additive = false;
+  return s;
+}
+
+ParticleSettings BlastFlash(float size) {
+  ParticleSettings s = ParticleSettings::Flash();
+  s.startSize = {size, size * 1.4f};
+  return s;
+}
+
+ParticleSettings BlastFire(float size) {
+  ParticleSettings s = ParticleSettings::Fire();
+  s.looping = false;
+  s.duration = 0.3f;
+  s.rate = 0.0f;
+  s.burst = 50;
+  s.spread = 180.0f;
+  s.speed = {2.0f, 6.0f};
+  s.radius = 0.5f * size;
+  s.startSize = {0.4f * size, 0.7f * size};
+  s.gravity = 0.5f;
+  return s;
+}
+
+ParticleSettings OneShotSmoke() {
+  ParticleSettings s = ParticleSettings::Smoke();
+  s.looping = false;
+  s.duration = 1.0f;
+  return s;
+}
+
+// An effect whose first child carries a second layer of it (fire with smoke over it).
+void TwoLayers(GameObject& root, const ParticleSettings& first, const ParticleSettings& second, float secondHeight) {
+  root.AddComponent<platform::ParticleEffect>(first);
+  GameObject& child = root.CreateChild("Layer");
+  child.SetLocalPosition({0.0f, secondHeight, 0.0f});
+  child.AddComponent<platform::ParticleEffect>(second);
+}
+
+struct Template {
+  const char* name;
+  std::function<void(GameObject&)> build;
+  int pool;
+};
+
+const std::vector<Template>& Templates() {
+  static const std::vector<Template> templates = {
+      {"Floor Dust", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(FloorDust()); }, 10},
+      {"Floor Hit", [](GameObject& root) { TwoLayers(root, HitDebris(), ParticleSettings::Dust(), 0.0f); }, 10},
+      {"Trap Blast", [](GameObject& root) { TwoLayers(root, BlastFire(3.0f), OneShotSmoke(), 1.0f); }, 6},
+      {"Plane Blast", [](GameObject& root) { TwoLayers(root, BlastFire(1.5f), BlastFlash(2.0f), 0.0f); }, 16},
+      {"Smoke", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(OneShotSmoke()); }, 4},
+      {"Hit Flash", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(BlastFlash(2.5f)); }, 10},
+      {"Building Fire", [](GameObject& root) { TwoLayers(root, ParticleSettings::Fire(), ParticleSettings::Smoke(), 2.5f); }, 12},
+  };
+  return templates;
+}
+
+}  // namespace
+
+void RegisterEffects(platform::Resources& resources) {
+  for (const Template& effect : Templates()) resources.RegisterTemplate(std::string("FX/") + effect.name, effect.build);
+}
+
+const std::vector<EffectPool>& EffectPools() {
+  static const std::vector<EffectPool> pools = [] {
+    std::vector<EffectPool> list;
+    for (const Template& effect : Templates()) list.push_back({effect.name, effect.pool});
+    return list;
+  }();
+  return pools;
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// The designer values shared by the whole game (assets/data.json): the tuning record, how finely
+// floors break and which physics layers collide.
+
+#include "content/data_file.hpp"
+#include "content/floor_plan.hpp"
+#include "content/scenes/plane_builder.hpp"
+#include "content/scenes/street_builder.hpp"
+#include "platform/physics/layer_collision_matrix.hpp"
+#include "shell/data.hpp"
+
+namespace content {
+
+/// Everything data.json holds.
+struct GameData {
+  /// The tuning record's values, to be copied onto the scene's Data.
+  shell::Data data;
+  /// How floors are cut into fragments.
+  FloorSettings floors;
+  /// Which layers collide with which.
+  platform::LayerCollisionMatrix layerCollisions;
+  /// The cars of every street.
+  CarSettings cars;
+  /// The ambient planes.
+  PlaneSettings planes;
+};
+
+/// Reads the values of a data file whose root value is `root`.
+GameData ReadGameData(const FieldReader& root);
+/// Reads assets/data.json.
+GameData LoadGameData();
+
+}  // namespace content

@@ -1,0 +1,62 @@
+#pragma once
+// The designer values of the wallet, missions, achievements, settings and services
+// (assets/panels.json).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/data_file.hpp"
+
+namespace content::ui {
+
+/// One daily mission.
+struct MissionDesign {
+  std::string text;
+  float target = 1.0f;
+  int reward = 0;
+};
+
+/// One achievement.
+struct AchievementDesign {
+  /// Icon name under "Achievement Icon/".
+  std::string icon;
+  std::string request;
+  std::vector<float> tiers;
+  std::vector<int> rewards;
+};
+
+/// One sky, with the sea to match.
+struct SkyDesign {
+  platform::Vec3 zenith{0.0f};
+  platform::Vec3 horizon{0.0f};
+  platform::Vec3 ground{0.0f};
+  platform::Vec3 sun{1.0f};
+  platform::Vec3 sea{0.0f};
+};
+
+struct PanelData {
+  /// Coin-burst slots of the wallet and coins per slot.
+  int moneySlots = 1;
+  int coinsPerSlot = 1;
+  std::vector<MissionDesign> missions;
+  int bigReward = 0;
+  std::vector<AchievementDesign> achievements;
+  std::array<std::string, 6> graphicsNames;
+  std::array<float, 6> fragmentsRatio{};
+  std::array<std::string, 3> skyNames;
+  std::array<SkyDesign, 3> skies;
+  std::array<std::string, 2> musicNames;
+  std::array<std::string, 2> soundNames;
+  std::array<std::string, 2> vibrateNames;
+  /// The store page; https only.
+  std::string storeUrl;
+  std::string appOpenUnit;
+};
+
+/// The values in a panels file whose root is `root`. Throws DataError.
+PanelData ReadPanelData(const FieldReader& root);
+/// The values of assets/panels.json. Throws DataError.
+PanelData LoadPanelData();
+
+}  // namespace content::ui

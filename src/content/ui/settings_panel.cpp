@@ -1,0 +1,104 @@
+#include "content/ui/settings_panel.hpp"
+
+#include "content/ui/panel_data.hpp"
+#include "content/ui/panel_kit.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/sky_material.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "services/panel_banner.hpp"
+#include "settings/setting.hpp"
+
+namespace content::ui {
+namespace {
+
+using platform::Text;
+using platform::Vec2;
+
+constexpr Vec2 kCard{760.0f, 600.0f};
+constexpr float kRowHeight = 70.0f;
+
+struct Row {
+  std::array<platform::Button*, 2> buttons{};
+  Text* value = nullptr;
+};
+
+// A setting's row: its name, then [first] value [second] on the right.
+Row BuildRow(platform::GameObject& card, const std::string& name, int index, const std::string& first,
+             const std::string& second) {
+  platform::GameObject& row = AddRect(card, name, {0.5f, 1.0f},
+                                      {0.0f, -100.0f - static_cast<float>(index) * (kRowHeight + 12.0f)},
+                                      {kCard.x - 60.0f, kRowHeight});
+  row.GetComponent<platform::UiRect>()->SetPivot({0.5f, 1.0f});
+  AddBox(row, colors::kRow);
+  AddLabelAt(row, "Name", name, {0.0f, 0.5f}, {24.0f, 0.0f}, {220.0f, 56.0f}, 30.0f, Text::Align::kLeft);
+  Row result;
+  result.buttons[0] = &AddRoundButton(row, "First", first, {1.0f, 0.5f}, {-330.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
+  result.value = &AddLabelAt(row, "Value", "", {1.0f, 0.5f}, {-100.0f, 0.0f}, {150.0f, 56.0f}, 28.0f, Text::Align::kCenter,
+                           colors::kGold);
+  result.buttons[1] = &AddRoundButton(row, "Second", second, {1.0f, 0.5f}, {-14.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
+  return result;
+}
+
+}  // namespace
+
+settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelData& data, platform::MeshRenderer* sea) {
+  platform::GameObject& root = AddStretched(canvas, "Setting");
+  root.SetActive(false);  // woken once its designer values are in place
+  settings::Setting& setting = root.AddComponent<settings::Setting>();
+
+  platform::GameObject& panel = AddStretched(root, "Panel");
+  panel.AddComponent<services::PanelBanner>();
+  platform::GameObject& card = AddPanelCard(panel, "Settings", kCard);
+  const Row graphics = BuildRow(card, "Graphics", 0, "<", ">");
+  const Row sky = BuildRow(card, "Sky", 1, "<", ">");
+  const Row music = BuildRow(card, "Music", 2, data.musicNames[0], data.musicNames[1]);
+  const Row sound = BuildRow(card, "Sound", 3, data.soundNames[0], data.soundNames[1]);
+  const Row vibrate = BuildRow(card, "Vibrate", 4, data.vibrateNames[0], data.vibrateNames[1]);
+
+  setting._HomeButton = &AddRoundButton(card, "Home", "Home", {0.0f, 0.0f}, {30.0f, 24.0f}, {200.0f, 60.0f}, colors::kAccent, 28.0f);
+  setting._HomeButton->GetGameObject().SetActive(false);
+  platform::Button& privacy =
+      AddRoundButton(card, "Privacy", "Privacy options", {0.5f, 0.0f}, {0.0f, 24.0f}, {260.0f, 60.0f}, colors::kRow, 26.0f);
+  privacy.onClick.AddListener([&setting] { setting.ShowPrivacyOptionsForm(); });
+  setting._GDPR = &privacy.GetGameObject();
+  AddRoundButton(card, "Close", "X", {1.0f, 1.0f}, {-14.0f, -14.0f}, {52.0f, 52.0f}, colors::kRed, 28.0f)
+      .onClick.AddListener([&setting] { setting.CloseThis(); });
+
+  setting._GraphicsButtons = graphics.buttons;
+  setting._GraphicsText = graphics.value;
+  setting._GraphicsNames = data.graphicsNames;
+  setting._FragmentsRatio = data.fragmentsRatio;
+  setting._SkyButtons = sky.buttons;
+  setting._SkyText = sky.value;
+  setting._SkyNames = data.skyNames;
+  for (std::size_t i = 0; i < data.skies.size(); ++i) {
+    auto skyMaterial = std::make_shared<platform::SkyMaterial>();
+    skyMaterial->name = data.skyNames[i];
+    skyMaterial->zenith = data.skies[i].zenith;
+    skyMaterial->horizon = data.skies[i].horizon;
+    skyMaterial->ground = data.skies[i].ground;
+    skyMaterial->sunColor = data.skies[i].sun;
+    setting._SkyMaterials[i] = std::move(skyMaterial);
+    auto seaMaterial = std::make_shared<platform::Material>();
+    seaMaterial->name = "Sea " + data.skyNames[i];
+    seaMaterial->color = platform::Vec4(data.skies[i].sea, 1.0f);
+    setting._SeaMaterials[i] = std::move(seaMaterial);
+  }
+  setting._Sea = sea;
+  setting._MusicButtons = music.buttons;
+  setting._MusicText = music.value;
+  setting._MusicNames = data.musicNames;
+  setting._SoundButtons = sound.buttons;
+  setting._SoundText = sound.value;
+  setting._SoundNames = data.soundNames;
+  setting._VibrateButtons = vibrate.buttons;
+  setting._VibrateText = vibrate.value;
+  setting._VibrateNames = data.vibrateNames;
+  panel.SetActive(false);
+  root.SetActive(true);
+  return setting;
+}
+
+}  // namespace content::ui

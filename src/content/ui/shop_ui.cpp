@@ -1,0 +1,126 @@
+#include "content/ui/shop_ui.hpp"
+
+#include "content/ui/ui_kit.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "progress/shop_control.hpp"
+
+namespace content::ui {
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+
+constexpr Vec2 kTrapCard{300.0f, 400.0f};
+constexpr float kCardGap = 30.0f;
+constexpr Vec2 kTabSize{260.0f, 80.0f};
+constexpr float kTabGap = 16.0f;
+const char* const kPageNames[] = {"Traps", "Maps", "Gold"};
+
+float Slot(std::size_t index, std::size_t count, float width, float gap) {
+  return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (width + gap);
+}
+
+// A tab: 0 name, 1 highlight (hidden until the tab is chosen).
+platform::Button& AddTab(GameObject& row, const std::string& name, std::size_t index, std::size_t count) {
+  platform::Button& tab = AddButton(row, name, {0.5f, 0.5f}, {Slot(index, count, kTabSize.x, kTabGap), 0.0f}, kTabSize,
+                                    kCardColor, name);
+  AddHighlight(tab.GetGameObject()).SetActive(false);
+  return tab;
+}
+
+// A trap card: 0 name, 1 lock, 2 trial count, 3 price.
+void AddTrapCard(GameObject& panel, const TrapSettings& trap, std::size_t id, std::size_t count) {
+  GameObject& card = AddRect(panel, trap.name, {0.5f, 0.5f}, {Slot(id, count, kTrapCard.x, kCardGap), 0.0f}, kTrapCard);
+  card.AddComponent<platform::Image>(kCardColor);
+  card.AddComponent<platform::Button>();
+  AddLabel(card, "Name", trap.name, 44.0f);
+  platform::Image& lock = AddOverlay(card, "Lock", kShadeColor);
+  lock.SetPointerTarget(false);
+  AddLabel(lock.GetGameObject(), "Mark", "LOCKED", 34.0f).SetAlignment(platform::Text::Align::kTop);
+  AddLabel(card, "Trial", "", 36.0f, kGoldColor).SetAlignment(platform::Text::Align::kTopRight);
+  AddLabel(card, "Price", "", 48.0f, kGoldColor).SetAlignment(platform::Text::Align::kBottom);
+}
+
+GameObject& AddPage(GameObject& pages, const char* name) {
+  GameObject& page = pages.CreateChild(name);
+  page.AddComponent<platform::UiRect>().Stretch();
+  return page;
+}
+
+void BuildTrapsPage(GameObject& page, const ShopSettings& shop) {
+  AddText(page, "Title", {0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 80.0f}, "Traps", 56.0f);
+  GameObject& tabs = AddRect(page, "Families", {0.5f, 1.0f}, {0.0f, -240.0f}, {1600.0f, kTabSize.y});
+  GameObject& panels = page.CreateChild("Panels");
+  panels.AddComponent<platform::UiRect>().Stretch();
+  for (std::size_t i = 0; i < shop.families.size(); ++i) {
+    const FamilySettings& family = shop.families[i];
+    AddTab(tabs, family.name, i, shop.families.size());
+    GameObject& panel = AddRect(panels, family.name, {0.5f, 0.5f}, {0.0f, -80.0f}, {1700.0f, kTrapCard.y});
+    for (std::size_t k = 0; k < family.traps.size(); ++k) AddTrapCard(panel, family.traps[k], k, family.traps.size());
+    panel.SetActive(i == 0);
+  }
+  tabs.GetChild(0)->GetChild(1)->SetActive(true);
+}
+
+// The advertisement offer: 0 title, 1 where the coins start (with its turning glow), 2 amount, 3 button.
+GameObject& BuildGoldPage(GameObject& page) {
+  GameObject& offer = AddRect(page, "Video offer", {0.5f, 0.5f}, {0.0f, -60.0f}, {640.0f, 560.0f});
+  offer.AddComponent<platform::Image>(kCardColor);
+  AddText(offer, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}, "Watch a video", 48.0f);
+  GameObject& coin = AddRect(offer, "Coins", {0.5f, 0.5f}, {0.0f, 50.0f}, Vec2(160.0f));
+  coin.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);
+  GameObject& glow = AddRect(coin, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(220.0f));
+  glow.AddComponent<platform::Image>(platform::Vec4(1.0f, 0.9f, 0.5f, 0.25f)).SetPointerTarget(false);
+  AddText(offer, "Amount", {0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 90.0f}, "", 64.0f, kGoldColor);
+  AddButton(offer, "Watch", {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f}, kActionColor, "Watch");
+  return glow;
+}
+
+}  // namespace
+
+progress::ShopControl& BuildShop(GameObject& canvas, const ShopSettings& shop, const std::vector<MapCard>& cards) {
+  GameObject& root = canvas.CreateChild("Shop");
+  root.AddComponent<platform::UiRect>().Stretch();
+  GameObject& window = AddOverlay(root, "Window", platform::Vec4(kPanelColor.r, kPanelColor.g, kPanelColor.b, 1.0f)).GetGameObject();
+  GameObject& pages = window.CreateChild("Pages");
+  pages.AddComponent<platform::UiRect>().Stretch();
+  BuildTrapsPage(AddPage(pages, kPageNames[0]), shop);
+  GameObject& mapsPage = AddPage(pages, kPageNames[1]);
+  const auto count = static_cast<int>(cards.size());
+  for (int k = 0; k < count; ++k) AddMapCard(mapsPage, cards[static_cast<std::size_t>(k)], k, count);
+  GameObject& glow = BuildGoldPage(AddPage(pages, kPageNames[2]));
+  GameObject& pageTabs = AddRect(window, "Pages tabs", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, kTabSize.y});
+  auto& control = root.AddComponent<progress::ShopControl>();
+  for (std::size_t k = 0; k < std::size(kPageNames); ++k) {
+    control._ShopButtons.push_back(&AddTab(pageTabs, kPageNames[k], k, std::size(kPageNames)));
+  }
+  platform::Button& close = AddButton(window, "Close", {1.0f, 1.0f}, {-30.0f, -30.0f}, {100.0f, 100.0f}, kCardColor, "X");
+  close.onClick.AddListener([&control] { control.CloseShop(); });
+  window.SetActive(false);
+
+  for (const FamilySettings& family : shop.families) {
+    progress::ShopControl::Infor& record = control._Infor.emplace_back();
+    progress::ShopControl::Traps& page = control._Traps.emplace_back();
+    for (const TrapSettings& trap : family.traps) {
+      record.owned.push_back(trap.owned);
+      record.trialNumber.push_back(trap.trialNumber);
+      record.remaining.push_back(0);
+      page.price.push_back(trap.price);
+    }
+  }
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    control._InforMaps.push_back({shop.maps[k].owned, false});
+    progress::ShopControl::Maps& map = control._Maps.emplace_back();
+    map.price = cards[k].price;
+    map.image = mapsPage.GetChild(k)->GetChild(0)->GetComponent<platform::Image>();
+  }
+  control._GoldAmout = {shop.goldOffer};
+  control._AllGlows = {&glow};
+  control._GlowRotateSpeed = shop.glowRotateSpeed;
+  return control;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The shop window: page tabs (traps, maps, gold), the traps page with its family tabs and trap
+// cards, the maps page, the gold page with its advertisement offer, and a close control.
+
+#include <vector>
+
+#include "content/shop_settings.hpp"
+#include "content/ui/map_card_ui.hpp"
+
+namespace progress {
+class ShopControl;
+}
+
+namespace content::ui {
+
+/// Builds the window under `canvas`, closed, with the designer's prices, trial sizes and
+/// first-run ownership from `shop`.
+progress::ShopControl& BuildShop(platform::GameObject& canvas, const ShopSettings& shop, const std::vector<MapCard>& cards);
+
+}  // namespace content::ui

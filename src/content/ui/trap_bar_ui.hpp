@@ -1,0 +1,18 @@
+#pragma once
+// The in-level trap bar: a tray of five family tabs along the bottom edge, each opening its row
+// of trap buttons above the tray, the expand button, the one-time hint and the control panel of
+// the steerable traps, in the child order the bar reads.
+
+#include "content/shop_settings.hpp"
+#include "platform/core/game_object.hpp"
+
+namespace traps {
+class SelectTrap;
+}
+
+namespace content::ui {
+
+/// Builds the bar under `canvas` with the designer's cooldowns and hints from `shop`.
+traps::SelectTrap& BuildTrapBar(platform::GameObject& canvas, const ShopSettings& shop);
+
+}  // namespace content::ui

@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces the game's panels are assembled from: placed rectangles, overlays, labels and
+// buttons, in the canvas's reference units (1920 x 1080), with the panels' shared colours.
+
+#include <string>
+
+#include "platform/core/game_object.hpp"
+
+namespace platform {
+class Button;
+class Image;
+class Text;
+}  // namespace platform
+
+namespace content::ui {
+
+/// Panel backgrounds.
+inline constexpr platform::Vec4 kPanelColor{0.07f, 0.09f, 0.13f, 0.92f};
+/// Buttons and cards.
+inline constexpr platform::Vec4 kCardColor{0.20f, 0.25f, 0.33f, 1.0f};
+/// Highlights and prices.
+inline constexpr platform::Vec4 kGoldColor{1.0f, 0.78f, 0.20f, 1.0f};
+/// The main action of a panel.
+inline constexpr platform::Vec4 kActionColor{0.95f, 0.50f, 0.15f, 1.0f};
+/// Dims whatever lies below it.
+inline constexpr platform::Vec4 kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
+
+/// A child pinned by `anchor` (also its pivot) at `position`, of `size`.
+platform::GameObject& AddRect(platform::GameObject& parent, std::string name, platform::Vec2 anchor,
+                              platform::Vec2 position, platform::Vec2 size);
+/// A child stretched over `parent` (inset on every side) that shows `color`.
+platform::Image& AddOverlay(platform::GameObject& parent, std::string name, platform::Vec4 color, float inset = 0.0f);
+/// A label stretched over `parent`.
+platform::Text& AddLabel(platform::GameObject& parent, std::string name, std::string text, float size,
+                         platform::Vec4 color = platform::Vec4(1.0f));
+/// A pinned label: the text sits on the placed rectangle itself.
+platform::Text& AddText(platform::GameObject& parent, std::string name, platform::Vec2 anchor, platform::Vec2 position,
+                        platform::Vec2 size, std::string text, float fontSize, platform::Vec4 color = platform::Vec4(1.0f));
+/// A pinned button of `color` with a caption as its child 0.
+platform::Button& AddButton(platform::GameObject& parent, std::string name, platform::Vec2 anchor,
+                            platform::Vec2 position, platform::Vec2 size, platform::Vec4 color, std::string caption);
+/// A thin strip along the top edge of `parent`: the highlight of a tab or a card.
+platform::GameObject& AddHighlight(platform::GameObject& parent);
+
+}  // namespace content::ui

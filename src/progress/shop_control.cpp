@@ -1,0 +1,392 @@
+#include "progress/shop_control.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/child_index.hpp"
+#include "platform/core/world.hpp"
+#include "platform/files/storage.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/achievement.hpp"
+#include "progress/daily_mission.hpp"
+#include "progress/json_save_file.hpp"
+#include "progress/maps_ui.hpp"
+#include "progress/money_fx.hpp"
+#include "progress/popup.hpp"
+#include "progress/shop_analytics.hpp"
+#include "services/mediation_bridge.hpp"
+#include "settings/rate_game.hpp"
+#include "traps/select_trap.hpp"
+
+namespace progress {
+namespace {
+
+using platform::GameObject;
+
+constexpr const char* kTrapsSuffix = ".json";
+constexpr const char* kMapsSuffix = " Maps.json";
+constexpr int kGoldPage = 2;
+constexpr int kOfferCoins = 15;
+/// Achievement counting traps and maps bought; and the one counting maps bought in the shop.
+constexpr int kBoughtAchievement = 0;
+constexpr int kMapBoughtAchievement = 17;
+/// Daily mission counting rewards earned by watching advertisements.
+constexpr int kAdMission = 3;
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+void SetShown(GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+void SetShown(platform::Text* label, bool shown) {
+  if (label != nullptr) label->GetGameObject().SetActive(shown);
+}
+
+void SetLabel(platform::Text* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+platform::Event<> EventOf(std::function<void()> action) {
+  platform::Event<> event;
+  event.AddListener(std::move(action));
+  return event;
+}
+
+void CountAdReward() {
+  if (DailyMission::ins != nullptr) DailyMission::ins->UpdateMission(kAdMission, 1.0f);
+}
+
+void CountBought(int achievement) {
+  if (Achievement::ins != nullptr) Achievement::ins->UpdateAchie(achievement, 1.0f);
+}
+
+/// Attaches `action` to the click of `button` when `attach` (the first set-up only).
+void OnClick(platform::Button* button, bool attach, std::function<void()> action) {
+  if (attach && button != nullptr) button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+int ShopControl::TrapCanUse(int _type, int _id) const {
+  if (_type < 0 || At(_type) >= _Infor.size()) return kLocked;
+  const Infor& r = _Infor[At(_type)];
+  if (_id < 0 || At(_id) >= r.owned.size() || At(_id) >= r.remaining.size()) return kLocked;
+  if (r.remaining[At(_id)] > 0) return kOnTrial;
+  return r.owned[At(_id)] ? kOwned : kLocked;
+}
+
+int ShopControl::MapOwned(int _id) const {
+  if (_id < 0 || At(_id) >= _InforMaps.size()) return kLocked;
+  const InforMaps& r = _InforMaps[At(_id)];
+  if (r.trial) return kOnTrial;
+  return r.owned ? kOwned : kLocked;
+}
+
+void ShopControl::UseTrialTrap(int _type, int _id) {
+  Infor& r = _Infor[At(_type)];
+  traps::SelectUI& bar = traps::SelectTrap::ins->_UI[At(_type)];
+  const std::size_t id = At(_id);
+  // A use with no trial left spends nothing: the count never goes below zero.
+  if (!r.owned[id] && r.remaining[id] > 0) {
+    r.remaining[id] -= 1;
+    Traps& cards = _Traps[At(_type)];
+    const std::string count = std::to_string(r.remaining[id]);
+    SetLabel(cards.trialText[id], count);
+    SetLabel(bar.trialText[id], count);
+    SetShown(cards.trialText[id], true);
+    SetShown(bar.trialText[id], true);
+    if (r.remaining[id] == 0) {
+      SetShown(cards.trialText[id], false);
+      SetShown(cards.locked[id], true);
+      SetShown(bar.trialText[id], false);
+      SetShown(bar.locked[id], true);
+      SetShown(bar.selectTrap[id], false);
+    }
+  }
+  traps::SelectTrap::ins->UpdateTraps();
+  SaveJson();
+}
+
+void ShopControl::TrialTrap(int _type, int _id) {
+  Infor& r = _Infor[At(_type)];
+  const std::size_t id = At(_id);
+  r.remaining[id] += r.trialNumber[id];
+  const std::string count = std::to_string(r.remaining[id]);
+  for (platform::Text* label : {_Traps[At(_type)].trialText[id], traps::SelectTrap::ins->_UI[At(_type)].trialText[id]}) {
+    SetLabel(label, count);
+    SetShown(label, true);
+  }
+  SaveJson();
+  SetupALL();
+}
+
+void ShopControl::TrialMap(int _id) {
+  _InforMaps[At(_id)].trial = true;
+  SaveJsonMaps();
+  SetupALL();
+}
+
+void ShopControl::TrialEnd() {
+  for (InforMaps& map : _InforMaps) map.trial = false;
+  SaveJsonMaps();
+  SetupALL();
+}
+
+std::string ShopControl::FileName(const char* suffix) const { return GetGameObject().GetName() + suffix; }
+
+void ShopControl::SaveJson() {
+  JsonSaveFile<Infor>(*GetWorld().GetSystem<platform::Storage>(), FileName(kTrapsSuffix)).Save(_Infor);
+}
+
+void ShopControl::SaveJsonMaps() {
+  JsonSaveFile<InforMaps>(*GetWorld().GetSystem<platform::Storage>(), FileName(kMapsSuffix)).Save(_InforMaps);
+}
+
+void ShopControl::LoadJson() {
+  JsonSaveFile<Infor>(*GetWorld().GetSystem<platform::Storage>(), FileName(kTrapsSuffix)).Load(_Infor, _TempInfor);
+}
+
+void ShopControl::LoadJsonMaps() {
+  JsonSaveFile<InforMaps>(*GetWorld().GetSystem<platform::Storage>(), FileName(kMapsSuffix))
+      .Load(_InforMaps, _TempInforMaps);
+}
+
+GameObject* ShopControl::Page(int id) const {
+  return platform::ChildAt(GetGameObject(), {0, 0, At(id)});
+}
+
+void ShopControl::SetupALL() {
+  LoadJson();
+  LoadJsonMaps();
+  const bool attach = !m_handlersAttached;
+  m_handlersAttached = true;
+  if (GameObject* page = Page(0)) BuildTrapsPage(*page, attach);
+  for (std::size_t k = 0; k < _ShopButtons.size(); ++k) {
+    OnClick(_ShopButtons[k], attach, [this, k] { OpenShop(static_cast<int>(k)); });
+  }
+  if (GameObject* page = Page(kGoldPage)) BuildGoldPage(*page, attach);
+  if (GameObject* page = Page(1)) BuildMapsPage(*page, attach);
+  traps::SelectTrap::ins->SetupALL();
+  if (MapsUI::ins != nullptr) MapsUI::ins->SetupALL();
+  UpdateTraps();
+  UpdateMaps();
+}
+
+void ShopControl::BuildTrapsPage(GameObject& page, bool attach) {
+  for (std::size_t i = 0; i < _Traps.size() && i < _Infor.size(); ++i) {
+    Traps& family = _Traps[i];
+    const Infor& record = _Infor[i];
+    const int type = static_cast<int>(i);
+    family.type = platform::ChildComponent<platform::Button>(page, {1, i});
+    OnClick(family.type, attach, [this, type] { SelectTrapType(type); });
+    const std::size_t n = family.price.size();
+    family.button.assign(n, nullptr);
+    family.locked.assign(n, nullptr);
+    family.priceText.assign(n, nullptr);
+    family.trialText.assign(n, nullptr);
+    for (std::size_t k = 0; k < n; ++k) {
+      GameObject* card = platform::ChildAt(page, {2, i, k});
+      if (card == nullptr) continue;
+      const int id = static_cast<int>(k);
+      family.button[k] = card->GetComponent<platform::Button>();
+      OnClick(family.button[k], attach, [this, type, id] { ChooseTrap(type, id); });
+      family.locked[k] = card->GetChild(1);
+      family.priceText[k] = platform::ChildComponent<platform::Text>(*card, {3});
+      SetLabel(family.priceText[k], std::to_string(family.price[k]));
+      if (record.owned[k]) {
+        SetShown(family.locked[k], false);
+        SetShown(family.priceText[k], false);
+      }
+      if (record.remaining[k] > 0) {
+        SetShown(family.locked[k], false);
+        SetShown(family.priceText[k], true);
+      }
+      family.trialText[k] = platform::ChildComponent<platform::Text>(*card, {2});
+      SetShown(family.trialText[k], false);
+    }
+  }
+}
+
+void ShopControl::BuildGoldPage(GameObject& page, bool attach) {
+  const std::size_t n = std::min(page.GetChildCount(), _GoldAmout.size());
+  _BuyButtons.assign(n, nullptr);
+  _GoldText.assign(n, nullptr);
+  _GoldImage.assign(n, nullptr);
+  for (std::size_t k = 0; k < n; ++k) {
+    GameObject& offer = *page.GetChild(k);
+    _BuyButtons[k] = platform::ChildComponent<platform::Button>(offer, {3});
+    OnClick(_BuyButtons[k], attach, [this, k] { BuyGold(static_cast<int>(k)); });
+    _GoldText[k] = platform::ChildComponent<platform::Text>(offer, {2});
+    SetLabel(_GoldText[k], "+" + std::to_string(_GoldAmout[k]));
+    _GoldImage[k] = offer.GetChild(1);
+  }
+}
+
+void ShopControl::BuildMapsPage(GameObject& page, bool attach) {
+  for (std::size_t k = 0; k < _Maps.size() && k < _InforMaps.size(); ++k) {
+    Maps& map = _Maps[k];
+    GameObject* card = page.GetChild(k);
+    if (card == nullptr) continue;
+    const int id = static_cast<int>(k);
+    map.button = card->GetComponent<platform::Button>();
+    OnClick(map.button, attach, [this, id] { ChooseMap(id); });
+    map.locked = card->GetChild(1);
+    SetShown(map.locked, MapOwned(id) == kLocked);
+    map.priceText = map.locked != nullptr ? platform::ChildComponent<platform::Text>(*map.locked, {1}) : nullptr;
+    SetLabel(map.priceText, std::to_string(map.price));
+    map.trial = card->GetChild(2);
+    SetShown(map.trial, _InforMaps[k].trial);
+  }
+}
+
+void ShopControl::UpdateTraps() {
+  for (std::size_t i = 0; i < _Traps.size(); ++i) {
+    Traps& family = _Traps[i];
+    for (std::size_t k = 0; k < family.locked.size(); ++k) {
+      const int r = TrapCanUse(static_cast<int>(i), static_cast<int>(k));
+      SetShown(family.locked[k], r == kLocked);
+      SetShown(family.priceText[k], r != kOwned);
+      if (r == kOwned) SetShown(family.trialText[k], false);
+      if (r == kOnTrial) {
+        SetLabel(family.trialText[k], std::to_string(_Infor[i].remaining[k]));
+        SetShown(family.trialText[k], true);
+      }
+    }
+  }
+}
+
+void ShopControl::UpdateMaps() {
+  for (std::size_t k = 0; k < _Maps.size(); ++k) {
+    const int m = MapOwned(static_cast<int>(k));
+    SetShown(_Maps[k].locked, m == kLocked);
+    SetShown(_Maps[k].trial, m == kOnTrial);
+  }
+}
+
+void ShopControl::ArmInLevel(int type, int id) {
+  // The bar is on screen only while a level is on.
+  traps::SelectTrap& bar = *traps::SelectTrap::ins;
+  if (!bar.GetGameObject().IsActiveInHierarchy()) return;
+  bar.SelectType(type);
+  bar.Select(type, id);
+}
+
+void ShopControl::ChooseTrap(int _type, int _id) {
+  if (_Infor[At(_type)].owned[At(_id)]) return;
+  platform::Event<> trial = EventOf([this, _type, _id] { GrantTrapTrial(_type, _id); });
+  const int price = _Traps[At(_type)].price[At(_id)];
+  const int uses = _Infor[At(_type)].trialNumber[At(_id)];
+  if (MoneyFX::ins->CheckGold(price)) {
+    Popup::ins->BuyItem(EventOf([this, _type, _id] { BuyTrap(_type, _id); }), price, trial, uses);
+  } else {
+    Popup::ins->NotEnoughMoney(EventOf([this] { OpenShop(kGoldPage); }), price, trial, uses);
+  }
+}
+
+void ShopControl::GrantTrapTrial(int type, int id) {
+  TrialTrap(type, id);
+  traps::SelectTrap::ins->UpdateTraps();
+  ArmInLevel(type, id);
+  CountAdReward();
+  LogEvent(TrialTrapEventName(type, id));
+}
+
+void ShopControl::BuyTrap(int type, int id) {
+  // Ownership follows the spend itself, so a purchase the wallet refuses grants nothing; it is
+  // saved before the cards show it.
+  MoneyFX::ins->UseGold(EventOf([this, type, id] {
+    Infor& r = _Infor[At(type)];
+    r.owned[At(id)] = true;
+    r.remaining[At(id)] = 0;
+    SaveJson();
+    Traps& cards = _Traps[At(type)];
+    SetShown(cards.locked[At(id)], false);
+    SetShown(cards.priceText[At(id)], false);
+    SetShown(cards.trialText[At(id)], false);
+    if (platform::Text* label = traps::SelectTrap::ins->_UI[At(type)].trialText[At(id)]) SetShown(label, false);
+    traps::SelectTrap::ins->UpdateTraps();
+    UpdateTraps();
+    ArmInLevel(type, id);
+    CountBought(kBoughtAchievement);
+    if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
+  }), _Traps[At(type)].price[At(id)]);
+}
+
+void ShopControl::ChooseMap(int _id) {
+  if (MapOwned(_id) != kLocked) return;
+  platform::Event<> trial = EventOf([this, _id] {
+    TrialMap(_id);
+    if (MapsUI::ins != nullptr) MapsUI::ins->UpdateMaps();
+    CountAdReward();
+    LogEvent(MapEventName(kTrialMapEvent, _id));
+  });
+  const int price = _Maps[At(_id)].price;
+  if (MoneyFX::ins->CheckGold(price)) {
+    Popup::ins->BuyItem(EventOf([this, _id] { BuyMap(_id); }), price, trial, 0);
+  } else {
+    Popup::ins->NotEnoughMoney(EventOf([this] { OpenShop(kGoldPage); }), price, trial, 0);
+  }
+}
+
+void ShopControl::BuyMap(int id) {
+  MoneyFX::ins->UseGold(EventOf([this, id] {
+    _InforMaps[At(id)].owned = true;
+    SaveJsonMaps();
+    SetShown(_Maps[At(id)].locked, false);
+    if (MapsUI::ins != nullptr) MapsUI::ins->UpdateMaps();
+    CountBought(kMapBoughtAchievement);
+  }), _Maps[At(id)].price);
+}
+
+void ShopControl::BuyGold(int _id) {
+  if (services::MediationBridge::instance != nullptr) {
+    services::MediationBridge::instance->ShowRewarAdsMediation(EventOf([this, _id] {
+      MoneyFX::ins->GoldFX(MoneyFX::PointOf(*_GoldImage[At(_id)]), {}, _GoldAmout[At(_id)], kOfferCoins);
+      CountAdReward();
+    }), {});
+  }
+  LogEvent(kGoldOfferEvent);
+}
+
+void ShopControl::OpenShop(int _id) {
+  SetShown(GetGameObject().GetChild(0), true);
+  for (std::size_t k = 0; k < _ShopButtons.size(); ++k) {
+    if (_ShopButtons[k] != nullptr) SetShown(_ShopButtons[k]->GetGameObject().GetChild(1), false);
+    SetShown(Page(static_cast<int>(k)), false);
+  }
+  if (At(_id) < _ShopButtons.size() && _ShopButtons[At(_id)] != nullptr) {
+    SetShown(_ShopButtons[At(_id)]->GetGameObject().GetChild(1), true);
+  }
+  SetShown(Page(_id), true);
+  // The banner would cover the window's lower edge.
+  if (services::MediationBridge::instance != nullptr) services::MediationBridge::instance->HiddenBanner();
+}
+
+void ShopControl::CloseShop() {
+  SetShown(GetGameObject().GetChild(0), false);
+  if (services::MediationBridge::instance != nullptr) services::MediationBridge::instance->ShowBanner();
+}
+
+void ShopControl::SelectTrapType(int _type) {
+  GameObject* page = Page(0);
+  if (page == nullptr) return;
+  for (std::size_t k = 0; k < _Traps.size(); ++k) {
+    if (_Traps[k].type != nullptr) SetShown(_Traps[k].type->GetGameObject().GetChild(1), false);
+    SetShown(platform::ChildAt(*page, {2, k}), false);
+  }
+  if (At(_type) < _Traps.size() && _Traps[At(_type)].type != nullptr) {
+    SetShown(_Traps[At(_type)].type->GetGameObject().GetChild(1), true);
+  }
+  SetShown(platform::ChildAt(*page, {2, At(_type)}), true);
+}
+
+void ShopControl::OnUpdate() {
+  for (GameObject* glow : _AllGlows) {
+    if (glow != nullptr) glow->Rotate({0.0f, 0.0f, _GlowRotateSpeed});
+  }
+}
+
+}  // namespace progress

@@ -1,0 +1,168 @@
+#include "settings/setting.hpp"
+
+#include "platform/core/world.hpp"
+#include "platform/device/device.hpp"
+#include "platform/files/storage.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/services/ad_service.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/pref_keys.hpp"
+#include "services/tavro_bridge.hpp"
+#include "settings/audio_control.hpp"
+#include "shell/data.hpp"
+
+namespace settings {
+namespace {
+
+void Label(platform::Text* text, const std::string& value) {
+  if (text != nullptr) text->SetText(value);
+}
+
+bool Shows(const platform::Text* text, const std::string& name) { return text != nullptr && text->GetText() == name; }
+
+void OnPress(platform::Button* button, std::function<void()> handler) {
+  if (button != nullptr) button->onClick.AddListener(std::move(handler));
+}
+
+bool HaveGdpr() { return services::TavroBridge::instance != nullptr && services::TavroBridge::instance->isHaveGDPR; }
+
+/// Flips an on/off setting when its label shows the other state; true when it flipped.
+bool Switch(platform::Text* text, const std::array<std::string, 2>& names, bool on) {
+  if (!Shows(text, names[on ? 0 : 1])) return false;
+  Label(text, names[on ? 1 : 0]);
+  return true;
+}
+
+}  // namespace
+
+int Setting::ReadLevel(const char* key, int count) const {
+  // A store edited by hand (or by an older build) must not index past the names.
+  const int value = GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(key);
+  return std::clamp(value, 0, count - 1);
+}
+
+void Setting::WriteKey(const char* key, int value) {
+  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetInt(key, value);
+}
+
+void Setting::OnStart() {
+  OnPress(_GraphicsButtons[0], [this] { ChangeGraphics(-1); });
+  OnPress(_GraphicsButtons[1], [this] { ChangeGraphics(1); });
+  ApplyGraphics(ReadLevel(progress::keys::kGraphics, kGraphicsLevels));
+  OnPress(_SkyButtons[0], [this] { ChangeSky(-1); });
+  OnPress(_SkyButtons[1], [this] { ChangeSky(1); });
+  ApplySky(ReadLevel(progress::keys::kSky, kSkies));
+  OnPress(_MusicButtons[0], [this] { ChangeMusic(false); });
+  OnPress(_MusicButtons[1], [this] { ChangeMusic(true); });
+  OnPress(_SoundButtons[0], [this] { ChangeSound(false); });
+  OnPress(_SoundButtons[1], [this] { ChangeSound(true); });
+  OnPress(_VibrateButtons[0], [this] { ChangeVibrate(false); });
+  OnPress(_VibrateButtons[1], [this] { ChangeVibrate(true); });
+  Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(progress::keys::kMusic, 2))]);
+  Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(progress::keys::kSound, 2))]);
+  Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(progress::keys::kVibrate, 2))]);
+  OnPress(_HomeButton, [this] { GoHome(); });
+}
+
+void Setting::ApplyGraphics(int level) {
+  Label(_GraphicsText, _GraphicsNames[static_cast<std::size_t>(level)]);
+  if (shell::Data::ins != nullptr) shell::Data::ins->FragmentInactiveRatio = _FragmentsRatio[static_cast<std::size_t>(level)];
+  if (auto* device = GetWorld().GetSystem<platform::Device>()) device->SetQualityLevel(level);
+}
+
+void Setting::ApplySky(int sky) {
+  Label(_SkyText, _SkyNames[static_cast<std::size_t>(sky)]);
+  if (auto* render = GetWorld().GetSystem<platform::RenderSystem>()) render->SetSky(_SkyMaterials[static_cast<std::size_t>(sky)]);
+  if (_Sea != nullptr) _Sea->SetMaterial(_SeaMaterials[static_cast<std::size_t>(sky)]);
+}
+
+void Setting::ChangeGraphics(int _number) {
+  int g = ReadLevel(progress::keys::kGraphics, kGraphicsLevels);
+  if (_number == 1 && g < kGraphicsLevels - 1) {
+    g += 1;
+  } else if (_number == -1 && g > 0) {
+    g -= 1;
+  }
+  WriteKey(progress::keys::kGraphics, g);
+  ApplyGraphics(g);
+}
+
+void Setting::ChangeSky(int _number) {
+  int s = ReadLevel(progress::keys::kSky, kSkies);
+  if (_number == 1 && s < kSkies - 1) {
+    s += 1;
+  } else if (_number == -1 && s > 0) {
+    s -= 1;
+  }
+  WriteKey(progress::keys::kSky, s);
+  ApplySky(s);
+}
+
+void Setting::ChangeMusic(bool on) {
+  if (!Switch(_MusicText, _MusicNames, on)) return;
+  WriteKey(progress::keys::kMusic, on ? 1 : 0);
+  if (AudioControl::ins != nullptr) AudioControl::ins->MusicOnOff(on);
+}
+
+void Setting::ChangeSound(bool on) {
+  if (!Switch(_SoundText, _SoundNames, on)) return;
+  WriteKey(progress::keys::kSound, on ? 1 : 0);
+  if (AudioControl::ins != nullptr) AudioControl::ins->SoundOnOff(on);
+}
+
+void Setting::ChangeVibrate(bool on) {
+  if (!Switch(_VibrateText, _VibrateNames, on)) return;
+  WriteKey(progress::keys::kVibrate, on ? 1 : 0);
+}
+
+bool Setting::VibrateON() const { return Shows(_VibrateText, _VibrateNames[1]); }
+
+bool Setting::SoundON() const { return Shows(_SoundText, _SoundNames[1]); }
+
+int Setting::GraphicsForMemory(int megabytes) {
+  if (megabytes < 3000) return 1;
+  if (megabytes < 4000) return 2;
+  if (megabytes <= 5999) return 4;
+  return 5;
+}
+
+void Setting::AutoChangeGraphics() {
+  if (GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(progress::keys::kLoginCount) != 0) return;
+  const auto* device = GetWorld().GetSystem<platform::Device>();
+  if (device == nullptr) return;
+  const int level = GraphicsForMemory(device->GetMemoryMb());
+  WriteKey(progress::keys::kGraphics, level);
+  ApplyGraphics(level);
+}
+
+void Setting::GoIngame() {
+  if (_HomeButton != nullptr) _HomeButton->GetGameObject().SetActive(true);
+  if (_GDPR != nullptr) _GDPR->SetActive(false);
+}
+
+void Setting::GoHome() {
+  if (_HomeButton != nullptr) _HomeButton->GetGameObject().SetActive(false);
+  if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
+  CloseThis();
+}
+
+void Setting::CloseThis() {
+  if (platform::GameObject* panel = GetGameObject().GetChild(0)) panel->SetActive(false);
+}
+
+void Setting::ShowPrivacyOptionsForm() {
+  platform::Log::Info("Showing privacy options form.");
+  auto* ads = GetWorld().GetSystem<platform::AdService>();
+  if (ads == nullptr) {
+    platform::Log::Error("Error showing privacy options form with error: no advertising service");
+    return;
+  }
+  ads->ShowPrivacyOptionsForm([](const std::optional<platform::AdError>& error) {
+    if (error.has_value()) platform::Log::Error("Error showing privacy options form with error: " + error->message);
+  });
+}
+
+}  // namespace settings

@@ -1,0 +1,13 @@
+#include "shell/check_click.hpp"
+
+#include "platform/core/world.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace shell {
+
+bool CheckClick::CheckClickOnUI() const {
+  const auto* ui = GetWorld().GetSystem<platform::UiSystem>();
+  return ui != nullptr && ui->IsPointerOverUi();
+}
+
+}  // namespace shell

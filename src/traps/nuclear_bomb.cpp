@@ -1,0 +1,70 @@
+#include "traps/nuclear_bomb.hpp"
+
+#include "city/explosion_control.hpp"
+#include "platform/core/copy_map.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "shell/data.hpp"
+
+namespace traps {
+
+void NuclearBomb::RemapReferences(const platform::CopyMap& map) {
+  map.Remap(_Bomb);
+  map.Remap(_FX);
+}
+
+void NuclearBomb::OnStart() {
+  TrapFrame::OnStart();
+  if (_FX != nullptr) _FX->SetActive(false);
+}
+
+void NuclearBomb::HideObjects() {
+  if (_Bomb != nullptr) _Bomb->SetActive(false);
+}
+
+bool NuclearBomb::Launch(const platform::RaycastHit& hit) {
+  _Bomb->SetPosition(hit.point + platform::Vec3(0.0f, _LimitY, 0.0f));
+  _IdAudioOff = PlaySound(_DropAudio, _Bomb, platform::Vec3(0.0f));
+  auto* body = _Bomb->GetComponent<platform::RigidBody>();
+  body->SetKinematic(false);
+  body->SetVelocity(platform::Vec3(0.0f));
+  _Bomb->SetActive(true);
+  m_state = State::kFalling;
+  return true;
+}
+
+void NuclearBomb::Think() {
+  if (_Bomb == nullptr || !_Bomb->IsActiveSelf()) return;
+  platform::RaycastHit ground;
+  const bool below = GetWorld().GetSystem<platform::PhysicsWorld>()->Raycast(
+      _Bomb->GetPosition(), {0.0f, -1.0f, 0.0f}, ground, platform::PhysicsWorld::kUnlimited, shell::Data::ins->LayerCanHit);
+  if (below && glm::distance(_Bomb->GetPosition(), ground.point) <= _HitDistance) Detonate();
+}
+
+void NuclearBomb::Detonate() {
+  StopSound(_IdAudioOff);
+  PlaySound(_ExplosionAudio[0], nullptr, _Bomb->GetPosition());
+  PlaySound(_ExplosionAudio[1], nullptr, _Bomb->GetPosition());
+  _Bomb->SetActive(false);
+  if (_FX != nullptr) {
+    _FX->SetActive(false);
+    _FX->SetPosition(_Bomb->GetPosition() + platform::Vec3(0.0f, -1.0f, 0.0f));
+    _FX->SetActive(true);
+  }
+  m_state = State::kDetonated;
+  StartSequence(Explode(0));
+}
+
+platform::Sequence NuclearBomb::Explode(int _count) {
+  co_await platform::Wait(_PerTime);
+  const float radius = _FirstRadius + _RadiusPerTime * static_cast<float>(_count);
+  city::ExplosionControl::ins->Explode(_Bomb->GetPosition(), radius, _ExplodeForce, _Type, false);
+  if (radius < _RadiusLimit) {
+    StartSequence(Explode(_count + 1));
+  } else if (!_Bomb->IsActiveSelf()) {
+    m_state = State::kIdle;
+  }
+}
+
+}  // namespace traps

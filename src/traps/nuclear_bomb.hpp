@@ -1,0 +1,63 @@
+#pragma once
+// The nuclear bomb: one bomb dropped from high above the tapped point; on reaching the ground it
+// sets off a series of ever wider blasts.
+
+#include <array>
+
+#include "shell/controller.hpp"
+#include "traps/trap_frame.hpp"
+
+namespace traps {
+
+class NuclearBomb final : public shell::Controller<NuclearBomb, TrapFrame> {
+ public:
+  /// Where the bomb is in its course.
+  enum class State { kIdle, kFalling, kDetonated };
+
+  NuclearBomb() : Controller(TrapUse{100.0f, 1}) {}
+
+  /// The falling bomb (with a rigid body); hidden while idle.
+  platform::GameObject* _Bomb = nullptr;
+  /// Radius of the first blast.
+  float _FirstRadius = 0.0f;
+  /// Growth of the radius from one blast to the next.
+  float _RadiusPerTime = 0.0f;
+  /// The series stops after the first blast whose radius reaches this.
+  float _RadiusLimit = 0.0f;
+  /// Wait before each blast, seconds.
+  float _PerTime = 0.0f;
+  /// Force of every blast.
+  float _ExplodeForce = 0.0f;
+  /// The bomb detonates when the ground below is this close or closer.
+  float _HitDistance = 0.0f;
+  /// The explosion effect.
+  platform::GameObject* _FX = nullptr;
+  /// Drop height above the tapped point.
+  float _LimitY = 0.0f;
+  /// Sounds played together at detonation.
+  std::array<int, 2> _ExplosionAudio{};
+  /// Sound of the falling bomb.
+  int _DropAudio = 0;
+  /// Stop handle of the falling sound.
+  int _IdAudioOff = 0;
+
+  /// Where the bomb is in its course.
+  [[nodiscard]] State GetState() const { return m_state; }
+  void RemapReferences(const platform::CopyMap& map) override;
+
+ protected:
+  bool Launch(const platform::RaycastHit& hit) override;
+  void Think() override;
+  void HideObjects() override;
+  void OnStart() override;
+  void OnReset() override { m_state = State::kIdle; }
+
+ private:
+  void Detonate();
+  /// Blast number `_count` of the series, then the next one.
+  platform::Sequence Explode(int _count);
+
+  State m_state = State::kIdle;
+};
+
+}  // namespace traps

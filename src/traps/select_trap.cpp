@@ -1,0 +1,286 @@
+#include "traps/select_trap.hpp"
+
+#include <functional>
+
+#include "platform/core/child_index.hpp"
+#include "platform/core/world.hpp"
+#include "platform/files/storage.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/achievement.hpp"
+#include "progress/daily_mission.hpp"
+#include "progress/money_fx.hpp"
+#include "progress/popup.hpp"
+#include "progress/pref_keys.hpp"
+#include "progress/shop_analytics.hpp"
+#include "progress/shop_control.hpp"
+#include "settings/rate_game.hpp"
+
+namespace traps {
+namespace {
+
+using platform::GameObject;
+using progress::ShopControl;
+
+constexpr int kGoldPage = 2;
+/// Achievement counting traps and maps bought.
+constexpr int kBoughtAchievement = 0;
+/// Daily mission counting rewards earned by watching advertisements.
+constexpr int kAdMission = 3;
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+void SetShown(GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+bool Usable(int type, int id) { return ShopControl::ins->TrapCanUse(type, id) != ShopControl::kLocked; }
+
+platform::Event<> EventOf(std::function<void()> action) {
+  platform::Event<> event;
+  event.AddListener(std::move(action));
+  return event;
+}
+
+}  // namespace
+
+void SelectTrap::Awake() { BuildRecords(); }
+
+void SelectTrap::BuildRecords() {
+  const GameObject* tabs = GetGameObject().GetChild(0);
+  for (std::size_t i = 0; i < _UI.size(); ++i) {
+    SelectUI& ui = _UI[i];
+    GameObject* tab = tabs != nullptr ? tabs->GetChild(i) : nullptr;
+    ui.type = tab;
+    ui.selectType = tab != nullptr ? tab->GetChild(1) : nullptr;
+    ui.trapsType = tab != nullptr ? tab->GetChild(2) : nullptr;
+    SetShown(ui.selectType, false);
+    SetShown(ui.trapsType, false);
+    const std::size_t n = ui.trapsType != nullptr ? ui.trapsType->GetChildCount() : 0;
+    ui.traps.assign(n, nullptr);
+    ui.active.assign(n, false);
+    ui.locked.assign(n, nullptr);
+    ui.selectTrap.assign(n, nullptr);
+    ui.cooldownImage.assign(n, nullptr);
+    ui.cooldownStart.assign(n, 0.0f);
+    ui.trialText.assign(n, nullptr);
+    for (std::size_t k = 0; k < n; ++k) {
+      GameObject* button = ui.trapsType->GetChild(k);
+      ui.traps[k] = button;
+      ui.selectTrap[k] = button->GetChild(1);
+      ui.locked[k] = button->GetChild(2);
+      ui.cooldownImage[k] = platform::ChildComponent<platform::Image>(*button, {3});
+      ui.trialText[k] = platform::ChildComponent<platform::Text>(*button, {4});
+      SetShown(ui.selectTrap[k], false);
+      if (ui.cooldownImage[k] != nullptr) ui.cooldownImage[k]->GetGameObject().SetActive(false);
+      if (ui.trialText[k] != nullptr) ui.trialText[k]->GetGameObject().SetActive(false);
+    }
+  }
+}
+
+void SelectTrap::SetupALL() {
+  BuildRecords();
+  if (!m_handlersAttached) {
+    m_handlersAttached = true;
+    for (std::size_t i = 0; i < _UI.size(); ++i) {
+      const int type = static_cast<int>(i);
+      if (auto* tab = _UI[i].type != nullptr ? _UI[i].type->GetComponent<platform::Button>() : nullptr) {
+        tab->onClick.AddListener([this, type] { SelectType(type); });
+      }
+      for (std::size_t k = 0; k < _UI[i].traps.size(); ++k) {
+        const int id = static_cast<int>(k);
+        if (auto* button = _UI[i].traps[k]->GetComponent<platform::Button>()) {
+          button->onClick.AddListener([this, type, id] { Select(type, id); });
+        }
+      }
+    }
+  }
+  UpdateTraps();
+}
+
+void SelectTrap::UpdateTraps() {
+  for (std::size_t i = 0; i < _UI.size(); ++i) {
+    SelectUI& ui = _UI[i];
+    for (std::size_t k = 0; k < ui.traps.size(); ++k) {
+      const int r = ShopControl::ins->TrapCanUse(static_cast<int>(i), static_cast<int>(k));
+      SetShown(ui.locked[k], r == ShopControl::kLocked);
+      if (r == ShopControl::kOnTrial && ui.trialText[k] != nullptr) {
+        ui.trialText[k]->SetText(std::to_string(ShopControl::ins->_Infor[i].remaining[k]));
+        ui.trialText[k]->GetGameObject().SetActive(true);
+      }
+    }
+  }
+}
+
+void SelectTrap::SelectType(int _id) {
+  SelectUI& family = _UI[At(_id)];
+  if (family.selectType != nullptr && family.selectType->IsActiveSelf()) return;
+  for (SelectUI& ui : _UI) {
+    SetShown(ui.selectType, false);
+    SetShown(ui.trapsType, false);
+  }
+  SetShown(family.selectType, true);
+  SetShown(family.trapsType, true);
+  for (std::size_t k = 0; k < family.traps.size(); ++k) {
+    if (Usable(_id, static_cast<int>(k))) {
+      Select(_id, static_cast<int>(k));
+      return;
+    }
+  }
+}
+
+void SelectTrap::Select(int _type, int _id) {
+  if (!Usable(_type, _id)) {
+    OfferTrap(_type, _id);
+    return;
+  }
+  DontSelectTrap();
+  SelectUI& ui = _UI[At(_type)];
+  SetShown(ui.selectTrap[At(_id)], true);
+  ui.active[At(_id)] = true;
+  ShowHintOnce(_type, _id);
+}
+
+void SelectTrap::ShowHintOnce(int type, int id) {
+  std::size_t n = 0;
+  while (n < _TutorialType.size() && _TutorialType[n] != type) ++n;
+  if (n == _TutorialType.size() || n >= _TutorialID.size() || _TutorialID[n] != id) return;
+  platform::Preferences& prefs = GetWorld().GetSystem<platform::Storage>()->GetPreferences();
+  const std::string key = progress::keys::TutorialFirstUse(type, id);
+  if (prefs.GetInt(key) != 0) return;
+  prefs.SetInt(key, 1);
+  SetShown(_Tutorial, true);
+  StartSequence(TutorialOff());
+}
+
+platform::Sequence SelectTrap::TutorialOff() {
+  co_await platform::Wait(__TutorialTimeOff);
+  SetShown(_Tutorial, false);
+}
+
+void SelectTrap::OfferTrap(int type, int id) {
+  ShopControl& shop = *ShopControl::ins;
+  const int price = shop._Traps[At(type)].price[At(id)];
+  const int trials = shop._Infor[At(type)].trialNumber[At(id)];
+  platform::Event<> trial = EventOf([this, type, id] { GrantTrial(type, id); });
+  if (progress::MoneyFX::ins->CheckGold(price)) {
+    progress::Popup::ins->BuyItem(EventOf([this, type, id] { Buy(type, id); }), price, trial, trials);
+  } else {
+    progress::Popup::ins->NotEnoughMoney(EventOf([] { ShopControl::ins->OpenShop(kGoldPage); }), price, trial, trials);
+  }
+}
+
+void SelectTrap::GrantTrial(int type, int id) {
+  ShopControl& shop = *ShopControl::ins;
+  shop.TrialTrap(type, id);
+  UpdateTraps();
+  SelectType(type);
+  Select(type, id);
+  // TrialTrap already added the uses; the count shown is what the trap now holds.
+  const std::string uses = std::to_string(shop._Infor[At(type)].remaining[At(id)]);
+  for (platform::Text* label : {shop._Traps[At(type)].trialText[At(id)], _UI[At(type)].trialText[At(id)]}) {
+    if (label == nullptr) continue;
+    label->SetText(uses);
+    label->GetGameObject().SetActive(true);
+  }
+  if (progress::DailyMission::ins != nullptr) progress::DailyMission::ins->UpdateMission(kAdMission, 1.0f);
+  progress::LogEvent(progress::TrialTrapEventName(type, id));
+}
+
+void SelectTrap::Buy(int type, int id) {
+  ShopControl& shop = *ShopControl::ins;
+  const int price = shop._Traps[At(type)].price[At(id)];
+  // The trap is granted only once the gold is really taken, and saved before it shows as bought.
+  progress::MoneyFX::ins->UseGold(EventOf([this, type, id] {
+    ShopControl& owner = *ShopControl::ins;
+    owner._Infor[At(type)].owned[At(id)] = true;
+    owner._Infor[At(type)].remaining[At(id)] = 0;
+    owner.SaveJson();
+    SetShown(owner._Traps[At(type)].locked[At(id)], false);
+    if (platform::Text* label = _UI[At(type)].trialText[At(id)]) label->GetGameObject().SetActive(false);
+    UpdateTraps();
+    owner.UpdateTraps();
+    SelectType(type);
+    Select(type, id);
+    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(kBoughtAchievement, 1.0f);
+    if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
+  }), price);
+}
+
+void SelectTrap::DontSelectTrap() {
+  for (std::size_t i = 0; i < _UI.size() && i < kFamilies; ++i) {
+    SelectUI& ui = _UI[i];
+    for (std::size_t k = 0; k < ui.traps.size(); ++k) {
+      ui.active[k] = false;
+      SetShown(ui.selectTrap[k], false);
+    }
+  }
+}
+
+void SelectTrap::ResetTraps(bool showTabs) {
+  for (SelectUI& ui : _UI) {
+    SetShown(ui.type, showTabs);
+    for (std::size_t k = 0; k < ui.resetEvent.size(); ++k) {
+      SetShown(ui.selectType, false);
+      SetShown(ui.trapsType, false);
+      ui.resetEvent[k].Invoke();
+      if (k >= ui.traps.size()) continue;
+      if (ui.cooldownImage[k] != nullptr) {
+        ui.cooldownImage[k]->GetGameObject().SetActive(false);
+        ui.cooldownImage[k]->SetFillAmount(1.0f);
+      }
+      ui.active[k] = false;
+      SetShown(ui.selectTrap[k], false);
+    }
+  }
+}
+
+void SelectTrap::ResetALL() {
+  ResetTraps(true);
+  UpdateTraps();
+  if (_UI.empty() || _UI[0].traps.empty()) return;
+  SelectUI& first = _UI[0];
+  SetShown(first.selectType, true);
+  SetShown(first.trapsType, true);
+  first.active[0] = true;
+  SetShown(first.selectTrap[0], true);
+  SetShown(first.locked[0], false);
+}
+
+void SelectTrap::GoHome() { ResetTraps(false); }
+
+void SelectTrap::ExpandHorizons() {
+  if (_ExpandHorizons.empty() || _ExpandHorizons[0] == nullptr) return;
+  const bool shown = !_ExpandHorizons[0]->IsActiveSelf();
+  for (GameObject* object : _ExpandHorizons) SetShown(object, shown);
+  for (SelectUI& ui : _UI) SetShown(ui.type, shown);
+}
+
+void SelectTrap::ActiveControlTrap() {
+  const bool controlUp = _ControlTrapUI != nullptr && _ControlTrapUI->IsActiveSelf();
+  for (GameObject* object : _ExpandHorizons) SetShown(object, controlUp);
+  for (SelectUI& ui : _UI) SetShown(ui.type, controlUp);
+  SetShown(_ExpandButton, controlUp);
+  SetShown(_ControlTrapUI, !controlUp);
+  for (GameObject* control : _ControlTrap) SetShown(control, !controlUp);
+  // The steerable traps (UFO, monsters 04 and 05) reset themselves here once they exist.
+}
+
+void SelectTrap::OnUpdate() {
+  const auto now = static_cast<float>(GetWorld().GetClock().GetTime());
+  for (SelectUI& ui : _UI) {
+    for (std::size_t k = 0; k < ui.cooldown.size() && k < ui.cooldownImage.size(); ++k) {
+      platform::Image* image = ui.cooldownImage[k];
+      if (image == nullptr || !image->GetGameObject().IsActiveSelf()) continue;
+      // A cooldown of zero has nothing left to run.
+      image->SetFillAmount(ui.cooldown[k] > 0.0f ? 1.0f - (now - ui.cooldownStart[k]) / ui.cooldown[k] : 0.0f);
+      if (image->GetFillAmount() <= 0.0f) {
+        image->GetGameObject().SetActive(false);
+        image->SetFillAmount(1.0f);
+      }
+    }
+  }
+}
+
+}  // namespace traps

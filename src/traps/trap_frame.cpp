@@ -1,0 +1,121 @@
+#include "traps/trap_frame.hpp"
+
+#include <cstdio>
+
+#include "city/summary.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/image.hpp"
+#include "progress/achievement.hpp"
+#include "progress/daily_mission.hpp"
+#include "progress/shop_control.hpp"
+#include "services/tavro_bridge.hpp"
+#include "settings/audio_control.hpp"
+#include "shell/check_click.hpp"
+#include "shell/data.hpp"
+#include "shell/event_control.hpp"
+#include "traps/select_trap.hpp"
+
+namespace traps {
+namespace {
+
+// Shop answers of TrapCanUse that let a trap fire: owned, or on trial with uses left.
+constexpr int kOwned = 1;
+constexpr int kOnTrial = 2;
+// Traps per family, for the flat index of the daily missions' table.
+constexpr int kTrapsPerFamily = 5;
+
+}  // namespace
+
+std::string UseEventName(int type, int id) {
+  char name[48];
+  std::snprintf(name, sizeof name, "use_type_%02d_trap_%02d", type + 1, id + 1);
+  return name;
+}
+
+void TrapFrame::OnStart() {
+  _Camera = platform::Camera::GetMain(GetWorld());
+  HideObjects();
+  _CanCreate = true;
+  if (m_use.resetEvent) {
+    platform::Event<> reset;
+    reset.AddListener([this] { ResetALL(); });
+    SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)].resetEvent[static_cast<std::size_t>(_ID)] = reset;
+  }
+}
+
+void TrapFrame::OnUpdate() {
+  const auto* input = GetWorld().GetSystem<platform::Input>();
+  const SelectUI& ui = SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)];
+  if (input != nullptr && ui.active[static_cast<std::size_t>(_ID)] && input->GetPointerDown() &&
+      !shell::CheckClick::ins->CheckClickOnUI()) {
+    if (m_use.tapCheck) {
+      const int usable = progress::ShopControl::ins->TrapCanUse(_Type, _ID);
+      if (usable != kOwned && usable != kOnTrial) {
+        SelectTrap::ins->DontSelectTrap();
+        return;
+      }
+    }
+    if (_CanCreate) ActiveTrap();
+  }
+  Think();
+}
+
+void TrapFrame::ActiveTrap() {
+  const auto* input = GetWorld().GetSystem<platform::Input>();
+  auto* physics = GetWorld().GetSystem<platform::PhysicsWorld>();
+  if (_Camera == nullptr || input == nullptr || physics == nullptr) return;
+  const platform::Ray ray = _Camera->ScreenPointToRay(input->GetPointerPosition());
+  platform::RaycastHit hit;
+  if (!physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, shell::Data::ins->LayerCanHit)) {
+    return;
+  }
+  if (Launch(hit)) CountUse();
+}
+
+void TrapFrame::CountUse() {
+  SelectUI& ui = SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)];
+  const auto id = static_cast<std::size_t>(_ID);
+  if (m_use.overlay) {
+    ui.cooldownStart[id] = static_cast<float>(GetWorld().GetClock().GetTime());
+    if (ui.cooldownImage[id] != nullptr) ui.cooldownImage[id]->GetGameObject().SetActive(true);
+  }
+  if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(m_use.achievement, 1.0f);
+  if (services::TavroBridge::instance != nullptr) services::TavroBridge::instance->LogEvent(UseEventName(_Type, _ID));
+  if (progress::DailyMission* missions = progress::DailyMission::ins) {
+    const auto flat = static_cast<std::size_t>(_ID + _Type * kTrapsPerFamily);
+    if (!missions->_CheckLoopUseTrap[flat]) {
+      missions->UpdateMission(1, 1.0f);
+      missions->_CheckLoopUseTrap[flat] = true;
+    }
+  }
+  if (m_use.cooldown) StartSequence(FireRate());
+  if (city::Summary::ins != nullptr) city::Summary::ins->Plus(3, m_use.summaryAmount);
+  if (m_use.trialUse) progress::ShopControl::ins->UseTrialTrap(_Type, _ID);
+}
+
+platform::Sequence TrapFrame::FireRate() {
+  _CanCreate = false;
+  co_await platform::Wait(SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)].cooldown[static_cast<std::size_t>(_ID)]);
+  _CanCreate = true;
+}
+
+void TrapFrame::ResetALL() {
+  StopAllSequences();
+  HideObjects();
+  _CanCreate = true;
+  OnReset();
+}
+
+int TrapFrame::PlaySound(int sound, platform::GameObject* follow, platform::Vec3 position) const {
+  if (settings::AudioControl::ins == nullptr) return 0;
+  return settings::AudioControl::ins->PlayAudio(sound, follow, follow != nullptr, position);
+}
+
+void TrapFrame::StopSound(int handle) {
+  if (shell::EventControl::ins != nullptr) shell::EventControl::ins->InvokeEvent(handle);
+}
+
+}  // namespace traps

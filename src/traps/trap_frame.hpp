@@ -1,0 +1,86 @@
+#pragma once
+// The frame every trap follows: armed from the trap bar, it fires when the player taps the city,
+// does the same bookkeeping on every use (cooldown overlay, achievement, analytics, daily
+// mission, summary points, trial use), waits out its cooldown, and resets with the level. Each
+// trap adds only its own behaviour through the hooks Launch, Think, HideObjects and OnReset.
+
+#include "platform/core/behaviour.hpp"
+#include "platform/physics/raycast_hit.hpp"
+
+namespace platform {
+class Camera;
+}
+
+namespace traps {
+
+/// Which steps of the frame a trap takes on each use, and its points.
+struct TrapUse {
+  /// Trap use points given to the summary on each use.
+  float summaryAmount = 0.0f;
+  /// Achievement counted on each use.
+  int achievement = 0;
+  /// A tap first asks the shop whether the trap may be used.
+  bool tapCheck = true;
+  /// Each use spends a trial use.
+  bool trialUse = true;
+  /// Each use shows the bar's cooldown overlay.
+  bool overlay = true;
+  /// Each use starts the cooldown.
+  bool cooldown = true;
+  /// The bar's reset event resets the trap.
+  bool resetEvent = true;
+};
+
+class TrapFrame : public platform::Behaviour {
+ public:
+  /// The trap's family: its tab in the trap bar.
+  int _Type = 0;
+  /// The trap's index within its family.
+  int _ID = 0;
+  /// True while the trap may fire; false during its cooldown.
+  bool _CanCreate = true;
+  /// The main camera, taken before the first frame.
+  platform::Camera* _Camera = nullptr;
+
+  /// Fires at the point the pointer shows on the city; a tap on nothing does nothing at all.
+  void ActiveTrap();
+  /// Stops the trap's sequences, hides its objects and lets it fire again.
+  void ResetALL();
+  /// The bookkeeping of the frame: what each use does.
+  [[nodiscard]] const TrapUse& GetUse() const { return m_use; }
+
+ protected:
+  explicit TrapFrame(const TrapUse& use) : m_use(use) {}
+  TrapFrame(const TrapFrame&) = default;
+
+  /// Places and launches the trap at the tapped point; true when this use is counted now (a
+  /// trap that counts its uses later, or one by one, returns false and calls CountUse itself).
+  virtual bool Launch(const platform::RaycastHit& hit) = 0;
+  /// The trap's own per-frame work, after the tap gate.
+  virtual void Think() {}
+  /// Hides the objects the trap shows only while in use.
+  virtual void HideObjects() = 0;
+  /// Extra reset work of the trap.
+  virtual void OnReset() {}
+
+  /// The use bookkeeping, in order; traps that count uses their own way call it themselves.
+  void CountUse();
+  /// Plays a sound, returning its stop handle (0 while sound is off or absent).
+  int PlaySound(int sound, platform::GameObject* follow, platform::Vec3 position) const;
+  /// Stops a sound by its handle.
+  static void StopSound(int handle);
+
+  void OnStart() override;
+  void OnUpdate() final;
+
+ private:
+  /// The cooldown: the trap cannot fire for the bar's cooldown of this trap.
+  platform::Sequence FireRate();
+
+  TrapUse m_use;
+};
+
+/// The analytics name of a use of trap (type, id): "use_type_01_trap_01" for trap (0, 0).
+std::string UseEventName(int type, int id);
+
+}  // namespace traps

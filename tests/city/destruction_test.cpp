@@ -1,0 +1,212 @@
+// The destruction model on the small fixture city: the shape the scene builder gives every floor,
+// what a blast does to floors and fragments, the rest-merge of debris and the reload.
+
+#include <map>
+
+#include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
+#include "city_fixture.hpp"
+#include "platform/geometry/mesh_filter.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/mesh_combiner.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "shell/data.hpp"
+
+namespace {
+
+using city::FragmentControl;
+using platform::GameObject;
+using platform::RigidBody;
+
+constexpr int kFloorsLayer = 20;
+constexpr int kInLayer = 21;
+constexpr int kOutLayer = 22;
+
+class DestructionTest : public test_support::CityTest {
+ protected:
+  void Blast(platform::Vec3 at, float radius, int family = 0) {
+    city::ExplosionControl::ins->Explode(at, radius, 300.0f, family, true);
+  }
+  static const FragmentControl& Record(const GameObject& fragment) { return *fragment.GetComponent<FragmentControl>(); }
+  static bool Kinematic(const GameObject& object) { return object.GetComponent<RigidBody>()->IsKinematic(); }
+  static bool Drawn(const GameObject& object) { return object.GetComponent<platform::MeshRenderer>()->IsEnabled(); }
+};
+
+TEST_F(DestructionTest, EveryFloorHasItsFragmentsWindowAndPiecesInChildOrder) {
+  for (int b = 0; b < 2; ++b) {
+    city::BuildingControl& building = Building(0, b);
+    ASSERT_EQ(building._FloorControl.size(), 3u);
+    EXPECT_EQ(building._Material->color, platform::Vec4(0.8f, 0.5f, 0.3f, 1.0f)) << "the layout's paint";
+    for (std::size_t k = 0; k < building._FloorControl.size(); ++k) {
+      const city::FloorControl& floor = *building._FloorControl[k];
+      const GameObject& object = floor.GetGameObject();
+      SCOPED_TRACE("building " + std::to_string(b) + " floor " + std::to_string(k));
+      EXPECT_EQ(&object, building.GetGameObject().GetChild(k)) << "floors are the building's first children, lowest first";
+      EXPECT_FLOAT_EQ(object.GetLocalPosition().y, kFloorHeight * static_cast<float>(k));
+      EXPECT_EQ(object.GetLayer(), kFloorsLayer);
+      EXPECT_EQ(floor._id, static_cast<int>(k));
+
+      const GameObject& holder = *object.GetChild(0);
+      EXPECT_EQ(holder.GetLayer(), kFloorsLayer);
+      ASSERT_EQ(floor._Fragments.size(), 4u);
+      for (std::size_t i = 0; i < floor._Fragments.size(); ++i) {
+        const GameObject& fragment = *floor._Fragments[i];
+        EXPECT_EQ(fragment.GetParent(), &holder);
+        EXPECT_EQ(fragment.GetSiblingIndex(), i);
+        EXPECT_NE(fragment.GetComponent<platform::MeshFilter>()->GetMesh(), nullptr);
+        EXPECT_TRUE(Kinematic(fragment));
+        EXPECT_EQ(fragment.GetLayer(), kInLayer);
+        EXPECT_EQ(Record(fragment).status, city::kInFloor);
+      }
+      EXPECT_EQ(floor._Window, object.GetChild(1));
+      EXPECT_GT(floor._Window->GetComponent<platform::MeshFilter>()->GetMesh()->GetTriangleCount(), 0u);
+      // A curtain floor is its slab; the top one carries the roof too.
+      ASSERT_EQ(floor._SingleMeshs.size(), k == 2 ? 2u : 1u);
+      for (const GameObject* single : floor._SingleMeshs) {
+        EXPECT_EQ(single->GetParent()->GetName(), "Mesh of Building") << "intact floors draw as the building's mesh";
+      }
+      EXPECT_EQ(object.GetChildCount(), 2 + floor._SingleMeshs.size());
+      EXPECT_TRUE(Kinematic(object));
+    }
+    EXPECT_GT(building._MeshJoiner->GetCombinedMesh()->GetTriangleCount(), 0u);
+  }
+}
+
+TEST_F(DestructionTest, ABlastMakesItsFloorAndTheFloorsAboveFallLowestFirst) {
+  Blast(SlabOf(0, 0, 1), 2.0f);
+  const auto& floors = Building(0, 0)._FloorControl;
+  EXPECT_FALSE(floors[0]->_ActivePhysics);
+  EXPECT_TRUE(Kinematic(floors[0]->GetGameObject())) << "the floor below stands";
+  for (int k : {1, 2}) {
+    EXPECT_TRUE(floors[static_cast<std::size_t>(k)]->_ActivePhysics) << k;
+    EXPECT_FALSE(Kinematic(floors[static_cast<std::size_t>(k)]->GetGameObject())) << k;
+    EXPECT_FALSE(floors[static_cast<std::size_t>(k)]->_Window->IsActiveSelf()) << k;
+  }
+  EXPECT_TRUE(floors[1]->_Destroyed);
+  EXPECT_FALSE(floors[2]->_Destroyed) << "falling is not being destroyed";
+  for (const city::FloorControl* floor : Building(0, 1)._FloorControl) EXPECT_FALSE(floor->_ActivePhysics);
+
+  // Each floor that starts to fall takes the next free copy of effect 0 at its own height.
+  const auto& falls = city::FxControl::ins->_FX[0].fx;
+  EXPECT_LT(falls[0]->GetPosition().y, falls[1]->GetPosition().y);
+  EXPECT_NEAR(falls[0]->GetPosition().y, SlabOf(0, 0, 1).y, 1.0f);
+}
+
+TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
+  const struct {
+    float ratio;
+    const char* container;
+    bool shown;
+    int status;
+  } cases[] = {
+      {0.0f, "Fragments Not Combiner", true, city::kLoose},
+      {100.0f, "Fragments Active False", false, city::kInFloor},
+  };
+  for (const auto& c : cases) {
+    shell::Data::ins->FragmentInactiveRatio = c.ratio;
+    Maps().Reload();
+    Frames(3);
+    city::FloorControl& floor = Floor(0, 0, 1);
+    GameObject& holder = *floor.GetHolder();
+    Blast(SlabOf(0, 0, 1), 2.0f);
+    int hit = 0;
+    for (GameObject* fragment : floor._Fragments) {
+      SCOPED_TRACE("ratio " + std::to_string(c.ratio) + " " + fragment->GetName());
+      if (fragment->GetParent() == &holder) {
+        EXPECT_EQ(fragment->GetLayer(), kInLayer);
+        EXPECT_EQ(Record(*fragment).status, city::kInFloor);
+        EXPECT_TRUE(Kinematic(*fragment));
+        EXPECT_FALSE(Drawn(*fragment));
+        EXPECT_TRUE(fragment->GetComponent<platform::BoxCollider>()->IsTrigger());
+        continue;
+      }
+      ++hit;
+      EXPECT_EQ(fragment->GetParent()->GetName(), c.container);
+      EXPECT_EQ(fragment->GetLayer(), kOutLayer);
+      EXPECT_EQ(fragment->IsActiveSelf(), c.shown);
+      EXPECT_EQ(Record(*fragment).status, c.status);
+      if (c.shown) {
+        EXPECT_FALSE(Kinematic(*fragment));
+        EXPECT_FALSE(fragment->IsStatic());
+        EXPECT_TRUE(Drawn(*fragment));
+        EXPECT_FALSE(fragment->GetComponent<platform::MeshRenderer>()->GetCastShadows());
+        EXPECT_FALSE(fragment->GetComponent<platform::BoxCollider>()->IsTrigger());
+      }
+    }
+    EXPECT_GT(hit, 0) << "the blast reached the floor";
+    EXPECT_TRUE(floor._ActivePhysics) << "switched-off fragments still bring the floor down";
+  }
+}
+
+TEST_F(DestructionTest, DebrisAtRestJoinsTheBuildingMeshAndLeavesItWhenItsSupportGoes) {
+  // One fragment of the second building, loosened by hand onto its own roof.
+  city::BuildingControl& building = Building(0, 1);
+  GameObject& roof = Floor(0, 1, 2).GetGameObject();
+  GameObject& piece = *Floor(0, 1, 0)._Fragments[0];
+  building.AddFragmentNotCombiner(piece);
+  piece.GetComponent<platform::BoxCollider>()->SetTrigger(false);
+  piece.SetPosition(roof.GetPosition() + platform::Vec3(0.0f, 2.5f, 0.0f));
+  Seconds(6.0f);
+  EXPECT_EQ(Record(piece).status, city::kAtRest);
+  EXPECT_EQ(piece.GetParent(), &building._FragmentsNeedCombinerParent->GetGameObject());
+  EXPECT_TRUE(piece.IsStatic());
+  EXPECT_FALSE(Drawn(piece)) << "the rest mesh draws it";
+  EXPECT_GT(building._FragmentsNeedCombinerParent->GetCombinedMesh()->GetTriangleCount(), 0u);
+
+  // The roof goes; on the next pass the first surface below is a whole floor down.
+  roof.SetActive(false);
+  Seconds(shell::Data::ins->FragmentsProcessingRate + 0.1f);
+  EXPECT_EQ(Record(piece).status, city::kLoose);
+  EXPECT_EQ(piece.GetParent(), building._FragmentsNotCombinerParent);
+  EXPECT_EQ(Record(piece)._TimeCombine, 0.0);
+  EXPECT_TRUE(Drawn(piece));
+}
+
+TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
+  struct State {
+    platform::Vec3 position;
+    platform::Quat rotation;
+    int layer;
+    GameObject* parent;
+    int status;
+  };
+  std::map<GameObject*, State> before;
+  for (int b = 0; b < 2; ++b) {
+    for (GameObject* f : Fragments(Building(0, b))) {
+      before[f] = {f->GetLocalPosition(), f->GetLocalRotation(), f->GetLayer(), f->GetParent(), Record(*f).status};
+    }
+  }
+  shell::Data::ins->FragmentInactiveRatio = 30.0f;
+  Blast(SlabOf(0, 0, 0), 3.5f);
+  Blast(SlabOf(0, 1, 2), 3.5f);
+  Seconds(4.0f);
+  int moved = 0;
+  for (const auto& [f, state] : before) moved += f->GetParent() != state.parent ? 1 : 0;
+  ASSERT_GT(moved, 0);
+
+  Maps().Reload();
+  Frames(3);
+  for (const auto& [f, state] : before) {
+    SCOPED_TRACE(f->GetName());
+    EXPECT_TRUE(platform::Approximately(f->GetLocalPosition(), state.position));
+    EXPECT_TRUE(platform::Approximately(f->GetLocalRotation(), state.rotation));
+    EXPECT_EQ(f->GetLayer(), state.layer);
+    EXPECT_EQ(f->GetParent(), state.parent);
+    EXPECT_EQ(Record(*f).status, state.status);
+    EXPECT_TRUE(f->IsActiveSelf());
+    EXPECT_TRUE(Kinematic(*f));
+    EXPECT_FALSE(Drawn(*f));
+  }
+  for (int b = 0; b < 2; ++b) {
+    for (const city::FloorControl* floor : Building(0, b)._FloorControl) {
+      EXPECT_FALSE(floor->_ActivePhysics);
+      EXPECT_FALSE(floor->_Destroyed);
+      EXPECT_TRUE(Kinematic(floor->GetGameObject()));
+      EXPECT_TRUE(platform::Approximately(floor->GetGameObject().GetLocalPosition(), floor->_DefaultPosition));
+    }
+    EXPECT_FALSE(Building(0, b)._Destroyed);
+  }
+}
+
+}  // namespace

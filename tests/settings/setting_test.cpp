@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "content/ui/panel_data.hpp"
+#include "content/ui/panel_kit.hpp"
+#include "content/ui/settings_panel.hpp"
+#include "platform/core/world.hpp"
+#include "platform/device/device.hpp"
+#include "platform/files/storage.hpp"
+#include "platform/services/ad_service.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/pref_keys.hpp"
+#include "services/tavro_bridge.hpp"
+#include "settings/setting.hpp"
+#include "shell/data.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace settings {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class SettingTest : public ::testing::Test {
+ protected:
+  SettingTest() {
+    world.AddSystem<platform::Storage>(platform::Preferences::Open(temp / "prefs.db"), platform::DataFolder(temp.Path()));
+  }
+  void Start() {
+    device = &world.AddSystem<platform::Device>();
+    ads = &world.AddSystem<platform::AdService>(world.GetClock());
+    world.GetActiveScene().CreateObject("Data").AddComponent<shell::Data>();
+    platform::GameObject& canvas = world.GetActiveScene().CreateObject("Canvas");
+    canvas.AddComponent<platform::Canvas>(content::ui::kReference);
+    content::ui::PanelData data;
+    data.graphicsNames = {"G0", "G1", "G2", "G3", "G4", "G5"};
+    data.fragmentsRatio = {60, 50, 40, 30, 20, 10};
+    data.skyNames = {"Morning", "Noon", "Afternoon"};
+    data.musicNames = data.soundNames = data.vibrateNames = {"Off", "On"};
+    setting = &content::ui::BuildSettingsPanel(canvas, data, nullptr);
+    world.Step(kDt);
+  }
+  platform::Preferences& Prefs() { return world.GetSystem<platform::Storage>()->GetPreferences(); }
+
+  test_support::TempFolder temp;
+  platform::World world;
+  platform::Device* device = nullptr;
+  platform::AdService* ads = nullptr;
+  Setting* setting = nullptr;
+};
+
+TEST(SettingBandsTest, GraphicsFollowTheMemoryBands) {
+  const struct {
+    int megabytes;
+    int level;
+  } cases[] = {{2048, 1}, {2999, 1}, {3000, 2}, {3500, 2}, {3999, 2}, {4000, 4}, {4500, 4}, {5999, 4}, {6000, 5}, {16000, 5}};
+  for (const auto& c : cases) EXPECT_EQ(Setting::GraphicsForMemory(c.megabytes), c.level) << c.megabytes << " MB";
+}
+
+TEST_F(SettingTest, ArrowsStepWithinTheirRanges) {
+  Start();
+  const struct {
+    const char* key;
+    int start;
+    int step;
+    int expected;
+  } cases[] = {{progress::keys::kGraphics, 5, 1, 5}, {progress::keys::kGraphics, 2, 1, 3}, {progress::keys::kGraphics, 0, -1, 0},
+               {progress::keys::kSky, 0, -1, 0},      {progress::keys::kSky, 2, 1, 2},      {progress::keys::kSky, 1, -1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.start));
+    Prefs().SetInt(c.key, c.start);
+    const bool graphics = std::string(c.key) == progress::keys::kGraphics;
+    (graphics ? setting->_GraphicsButtons : setting->_SkyButtons)[c.step > 0 ? 1 : 0]->onClick.Invoke();
+    EXPECT_EQ(Prefs().GetInt(c.key), c.expected);
+    if (graphics) {
+      EXPECT_EQ(setting->_GraphicsText->GetText(), "G" + std::to_string(c.expected));
+      EXPECT_EQ(device->GetQualityLevel(), c.expected);
+      EXPECT_EQ(shell::Data::ins->FragmentInactiveRatio, 60.0f - 10.0f * static_cast<float>(c.expected));
+    } else {
+      EXPECT_EQ(setting->_SkyText->GetText(), setting->_SkyNames[static_cast<std::size_t>(c.expected)]);
+    }
+  }
+}
+
+TEST_F(SettingTest, SwitchesActOnlyFromTheOtherState) {
+  Prefs().SetInt(progress::keys::kVibrate, 1);
+  Start();
+  EXPECT_TRUE(setting->VibrateON());
+  setting->_VibrateButtons[1]->onClick.Invoke();
+  EXPECT_TRUE(setting->VibrateON());
+  setting->_VibrateButtons[0]->onClick.Invoke();
+  EXPECT_FALSE(setting->VibrateON());
+  EXPECT_EQ(Prefs().GetInt(progress::keys::kVibrate), 0);
+  EXPECT_EQ(setting->_VibrateText->GetText(), "Off");
+  setting->_SoundButtons[1]->onClick.Invoke();
+  EXPECT_TRUE(setting->SoundON());
+  EXPECT_EQ(Prefs().GetInt(progress::keys::kSound), 1);
+}
+
+TEST_F(SettingTest, AStoredValueOutOfRangeIsHeldToIt) {
+  Prefs().SetInt(progress::keys::kGraphics, 9);
+  Prefs().SetInt(progress::keys::kSky, -3);
+  Start();
+  EXPECT_EQ(setting->_GraphicsText->GetText(), "G5");
+  EXPECT_EQ(setting->_SkyText->GetText(), "Morning");
+}
+
+TEST_F(SettingTest, AutoGraphicsOnlyOnTheFirstDay) {
+  Start();
+  Prefs().SetInt(progress::keys::kGraphics, 3);
+  Prefs().SetInt(progress::keys::kLoginCount, 1);
+  setting->AutoChangeGraphics();
+  EXPECT_EQ(Prefs().GetInt(progress::keys::kGraphics), 3);
+  Prefs().SetInt(progress::keys::kLoginCount, 0);
+  setting->AutoChangeGraphics();
+  EXPECT_EQ(Prefs().GetInt(progress::keys::kGraphics), Setting::GraphicsForMemory(device->GetMemoryMb()));
+}
+
+TEST_F(SettingTest, HomeAndPrivacyControlsFollowTheScreen) {
+  Start();
+  setting->GetGameObject().GetChild(0)->SetActive(true);
+  setting->GoIngame();
+  EXPECT_TRUE(setting->_HomeButton->GetGameObject().IsActiveSelf());
+  EXPECT_FALSE(setting->_GDPR->IsActiveSelf());
+  setting->GoHome();  // no consent step ran: no privacy control
+  EXPECT_FALSE(setting->_HomeButton->GetGameObject().IsActiveSelf());
+  EXPECT_FALSE(setting->_GDPR->IsActiveSelf());
+  EXPECT_FALSE(setting->GetGameObject().GetChild(0)->IsActiveSelf());
+}
+
+TEST_F(SettingTest, ThePrivacyFormIsShownAndItsFailureLogged) {
+  Start();
+  test_support::LogCapture log;
+  setting->ShowPrivacyOptionsForm();
+  EXPECT_EQ(ads->GetScreen(), platform::AdScreenKind::kPrivacyForm);
+  setting->ShowPrivacyOptionsForm();  // the screen is taken
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(log.Errors()[0].rfind("Error showing privacy options form with error: ", 0), 0u);
+  EXPECT_EQ(log.Infos()[0], "Showing privacy options form.");
+}
+
+}  // namespace
+}  // namespace settings
