@@ -198,3 +198,47 @@ TEST(EventTest, AListenerAddedWhileInvokingRunsNextTime) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Keeps its object across loads the moment it is created, as the services bridges do.
+class KeepMe final : public Copyable<KeepMe, Behaviour> {
+ protected:
+  void OnCreate() override { GetWorld().KeepAcrossLoads(GetGameObject()); }
+};
+
+class Moves final : public Copyable<Moves> {
+ public:
+  GameObject* to = nullptr;
+
+ protected:
+  void OnCreate() override { GetGameObject().SetParent(to); }
+};
+
+TEST(SceneTest, ObjectsLeavingDuringCreationDoNotSkipTheirNeighbours) {
+  World world;
+  int created = 0;
+  int gone = 0;
+  auto count = [&](GameObject& o) {
+    Counter& c = o.AddComponent<Counter>();
+    c.updates = &created;
+    c.destroyed = &gone;
+  };
+  world.RegisterScene("Game", {{[&count](Scene& s) {
+                        s.CreateObject("bridge").AddComponent<KeepMe>();
+                        count(s.CreateObject("after"));
+                        GameObject& parent = s.CreateObject("parent");
+                        GameObject& elsewhere = s.CreateObject("elsewhere");
+                        parent.CreateChild("leaver").AddComponent<Moves>().to = &elsewhere;
+                        count(parent.CreateChild("stayer"));
+                      }}});
+  world.LoadScene("Game");
+  world.Step(0.1f);
+  EXPECT_NE(world.GetPersistentScene().FindRoot("bridge"), nullptr);
+  EXPECT_EQ(created, 2);  // both neighbours came alive and ran their first frame
+  EXPECT_NE(world.GetActiveScene().Find("elsewhere/leaver"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

@@ -56,7 +56,14 @@ void GameObject::RefreshActivity() {
     }
     component.RefreshLive();
   }
-  for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->RefreshActivity();
+  // A child's hooks may move it (or a sibling) elsewhere: walk a snapshot of the children that
+  // are still ours.
+  std::vector<GameObject*> children;
+  children.reserve(m_children.size());
+  for (const auto& child : m_children) children.push_back(child.get());
+  for (GameObject* child : children) {
+    if (child->m_parent == this) child->RefreshActivity();
+  }
 }
 
 // --- Hierarchy ------------------------------------------------------------------------------

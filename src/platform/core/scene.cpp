@@ -36,7 +36,13 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::SetRunning(bool running) {
   if (m_running == running) return;
   m_running = running;
-  for (std::size_t i = 0; i < m_roots.size(); ++i) m_roots[i]->RefreshActivity();
+  // A hook may move a root elsewhere (kept across loads) or add one: walk a snapshot, and only
+  // the roots still here.
+  std::vector<GameObject*> roots;
+  for (const auto& root : m_roots) roots.push_back(root.get());
+  for (GameObject* root : roots) {
+    if (&root->GetScene() == this && root->GetParent() == nullptr) root->RefreshActivity();
+  }
 }
 
 void Scene::Clear() {
