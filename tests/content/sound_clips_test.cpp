@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -150,20 +152,25 @@ TEST(SoundLibraryTest, LoadingStoresEveryShippedClipUnderItsAudioPath) {
   platform::World world;
   const SoundTable table = LoadSounds(world.GetResources());
   ASSERT_EQ(table.sounds.size(), Table().sounds.size());
-  for (const SoundSettings& sound : table.sounds) {
-    const std::shared_ptr<SoundClip> clip = world.GetResources().LoadAsset<SoundClip>("Audio/" + sound.name);
+  for (std::size_t i = 0; i < table.sounds.size(); ++i) {
+    const SoundSettings& sound = table.sounds[i];
+    const auto clip = world.GetResources().LoadAsset<platform::AudioClip>("Audio/" + sound.name);
     ASSERT_NE(clip, nullptr) << sound.name;
-    EXPECT_EQ(clip->loop, sound.loop) << sound.name;
+    EXPECT_EQ(clip->sampleRate, table.sampleRate) << sound.name;
+    EXPECT_EQ(clip->samples.size(), Clips()[i].clip->samples.size()) << sound.name;
   }
   // The music at its full length, which the other tests here leave out.
   for (const MusicSettings& music : table.music) {
-    const std::shared_ptr<SoundClip> clip = world.GetResources().LoadAsset<SoundClip>("Audio/" + music.name);
+    const auto clip = world.GetResources().LoadAsset<platform::AudioClip>("Audio/" + music.name);
     ASSERT_NE(clip, nullptr) << music.name;
-    EXPECT_NEAR(clip->GetSeconds(), music.song.GetSeconds(), 1e-3f) << music.name;
-    EXPECT_TRUE(clip->loop);
-    EXPECT_LE(test_support::SeamJump(clip->samples),
-              1.5f * test_support::LargestStepNearEnds(clip->samples, 256) + 1e-4f)
-        << music.name;
+    EXPECT_NEAR(clip->GetLength(), music.song.GetSeconds(), 1e-3f) << music.name;
+  }
+  // The music's seam, checked on the synthesized samples before they are stored.
+  for (std::size_t m = 0; m < table.music.size(); ++m) {
+    const SoundClip music = SynthesizeMusic(table.music[m], table.musicSampleRate, SoundSeed(table.music[m].name));
+    EXPECT_TRUE(music.loop);
+    EXPECT_LE(test_support::SeamJump(music.samples), 1.5f * test_support::LargestStepNearEnds(music.samples, 256) + 1e-4f)
+        << table.music[m].name;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/assets.hpp"
 #include "content/audio/sound_synthesis.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/core/resources.hpp"
 
 namespace content {
@@ -43,7 +44,11 @@ std::vector<NamedClip> SynthesizeTable(const SoundTable& table) {
 }
 
 void AddSoundAssets(platform::Resources& resources, const std::vector<NamedClip>& clips) {
-  for (const NamedClip& clip : clips) resources.AddAsset<SoundClip>(SoundAssetPath(clip.name), clip.clip);
+  // Stored in the audio player's own form: 16-bit, ready to hand to the sound device.
+  for (const NamedClip& clip : clips) {
+    resources.AddAsset(SoundAssetPath(clip.name), std::make_shared<platform::AudioClip>(platform::AudioClip::FromFloats(
+                                                      clip.name, clip.clip->sampleRate, clip.clip->samples)));
+  }
 }
 
 SoundTable LoadSounds(platform::Resources& resources) {

@@ -25,7 +25,7 @@ struct NamedClip {
 
 /// Every clip of `table`, the sounds by number and then the music, made on all cores.
 std::vector<NamedClip> SynthesizeTable(const SoundTable& table);
-/// Stores every clip of `clips` as an asset at its path.
+/// Stores every clip of `clips` at its path as the audio player's platform::AudioClip.
 void AddSoundAssets(platform::Resources& resources, const std::vector<NamedClip>& clips);
 /// Makes and stores every clip of assets/sounds.json; the table, for the voices. Throws DataError.
 SoundTable LoadSounds(platform::Resources& resources);

@@ -13,6 +13,7 @@
 #include "city/plane_control.hpp"
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
+#include "content/scenes/audio_builder.hpp"
 #include "content/scenes/building_builder.hpp"
 #include "content/scenes/effects.hpp"
 #include "content/scenes/map_viewer.hpp"
@@ -163,6 +164,7 @@ void RegisterCityScene(platform::World& world, int map) {
   world.RegisterScene(kCitySceneName, platform::SceneRecipe{{[map](platform::Scene& scene) {
                         try {
                           BuildCityScene(scene, LoadCityLayouts(), LoadGameData(), map);
+                          BuildAudio(scene);
                         } catch (const DataError& error) {
                           // A bad data file stops the start-up with the message as it is.
                           platform::Log::Error(error.what());
