@@ -90,9 +90,10 @@ void Summary::SetupALL(platform::Event<> _ev) {
 
 void Summary::GetReward(platform::Event<> _ev) {
   for (std::size_t i = 0; i < kKinds; ++i) {
-    const platform::Vec3 from = i < _RewardText.size() && _RewardText[i] != nullptr
-                                    ? _RewardText[i]->GetGameObject().GetPosition()
-                                    : GetGameObject().GetPosition();
+    // The coins fly from the reward label, a point of the canvas.
+    const platform::GameObject& label =
+        i < _RewardText.size() && _RewardText[i] != nullptr ? _RewardText[i]->GetGameObject() : GetGameObject();
+    const platform::Vec3 from = progress::MoneyFX::PointOf(label);
     progress::MoneyFX::ins->GoldFX(from, i == 0 ? _ev : platform::Event<>{}, static_cast<int>(_FinalReward[i]),
                                    kCoinsPerReward);
   }
