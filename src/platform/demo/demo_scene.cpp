@@ -11,6 +11,8 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/geometry/mesh_filter.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -119,6 +121,8 @@ void BuildWorld(Scene& scene) {
   ground.AddComponent<MeshFilter>(MakePlaneMesh({400.0f, 400.0f}));
   MeshRenderer& groundRenderer = ground.AddComponent<MeshRenderer>(MakeMaterial("Ground", {0.42f, 0.50f, 0.36f, 1.0f}));
   groundRenderer.SetCastShadows(false);
+  // The ground's body is a thick slab, so nothing that lands fast tunnels through it.
+  ground.AddComponent<BoxCollider>(Vec3(400.0f, 2.0f, 400.0f), Vec3(0.0f, -1.0f, 0.0f));
 
   // Towers of stacked boxes along X, like a street of buildings, and loose crates in front.
   const std::shared_ptr<Mesh> floorMesh = MakeBoxMesh({4.0f, 1.5f, 4.0f});
@@ -138,16 +142,20 @@ void BuildWorld(Scene& scene) {
       box.SetLocalPosition({x, 0.75f + 1.5f * static_cast<float>(f), z});
       box.AddComponent<MeshFilter>(floorMesh);
       box.AddComponent<MeshRenderer>(palette[t % palette.size()]);
+      box.AddComponent<BoxCollider>();
     }
   }
   for (int i = 0; made < kBoxCount; ++i, ++made) {
     GameObject& crate = boxes.CreateChild("Crate " + std::to_string(i));
     const float x = -30.0f + static_cast<float>((i * 37) % 60);
     const float z = -14.0f + static_cast<float>((i * 13) % 14);
-    crate.SetLocalPosition({x, 0.6f, z});
-    crate.SetLocalEuler({0.0f, static_cast<float>((i * 29) % 90), 0.0f});
+    // Dropped from a few heights: they tumble onto the ground and each other, then sleep.
+    crate.SetLocalPosition({x, 4.0f + static_cast<float>(i % 6) * 2.5f, z});
+    crate.SetLocalEuler({static_cast<float>((i * 17) % 40), static_cast<float>((i * 29) % 90), 0.0f});
     crate.AddComponent<MeshFilter>(crateMesh);
     crate.AddComponent<MeshRenderer>(palette[static_cast<std::size_t>(i) % palette.size()]);
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<RigidBody>();
   }
 
   GameObject& fire = scene.CreateObject("Fire");
