@@ -35,6 +35,10 @@ struct Options {
   std::string script;
   /// Show the debug overlay from the first frame.
   bool overlay = false;
+  /// Start at the loading scene instead of the splash.
+  bool skipSplash = false;
+  /// Play a scripted session with no window and print its figures.
+  bool demo = false;
   /// Print the usage text and exit.
   bool help = false;
 };

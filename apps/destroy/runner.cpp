@@ -10,6 +10,9 @@
 #include "content/ui/panels_scene.hpp"
 #include "content/ui/shop_scene.hpp"
 #include "content/scenes/city_scene.hpp"
+#include "content/scenes/demo_session.hpp"
+#include "content/scenes/game_scene.hpp"
+#include "content/scenes/launch_scenes.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
 #include "platform/demo/demo_scene.hpp"
@@ -22,6 +25,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/services/analytics.hpp"
+#include "platform/services/local_notifications.hpp"
 #include "platform/services/screen/ad_screen_view.hpp"
 
 namespace destroy {
@@ -45,12 +49,22 @@ int RunBench(const Options& options) {
   return 2;
 }
 
+// The scene asked for; else the map viewer when a map is named; else the launch, from the splash
+// or, skipping it, from the loading screen.
+std::string FirstScene(const Options& options) {
+  if (!options.scene.empty()) return options.scene;
+  if (options.map >= 0) return content::kCitySceneName;
+  return options.skipSplash || options.demo ? content::kLoadingSceneName : content::kSplashSceneName;
+}
+
 }  // namespace
 
 void RegisterScenes(platform::World& world, int viewedMap) {
-  // An empty scene to run the engine on, the engine's demo, the city and the panels.
+  // An empty scene to run the engine on, the engine's demo, the game, the city and the panels.
   world.RegisterScene(kEmptyScene, {});
   platform::demo::Register(world);
+  content::RegisterLaunchScenes(world);
+  content::RegisterGameScene(world);
   content::RegisterCityScene(world, viewedMap);
   content::ui::RegisterPanelsScene(world);
   content::ui::RegisterShopScene(world);
@@ -72,9 +86,12 @@ int Run(const Options& options) {
   platform::Storage& saves = world.AddSystem(std::move(storage));
   // The local stand-ins of the advertising and analytics services.
   world.AddSystem<platform::Analytics>(saves, world.GetClock());
+  world.AddSystem<platform::LocalNotifications>(saves, world.GetClock());
   platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
   platform::PresentationSettings look;
-  look.headless = options.headless;
+  // A demo has no window.
+  const bool headless = options.headless || options.demo;
+  look.headless = headless;
   look.overlay = options.overlay;
   const std::unique_ptr<platform::Presentation> presentation = platform::Presentation::Install(world, look);
   if (presentation == nullptr) return 1;
@@ -82,17 +99,23 @@ int Run(const Options& options) {
   platform::AdScreenView::Install(world, ads);
   world.AddSystem<platform::PhysicsWorld>(world);
   RegisterScenes(world, std::max(options.map, 0));
-  // Until the whole game is assembled, the city of the map viewer is what a player starts in.
-  const std::string first = options.scene.empty() ? content::kCitySceneName : options.scene;
+  const std::string first = FirstScene(options);
   if (!world.LoadScene(first)) return 1;
+  content::DemoFigures demo;
+  bool demoStarted = false;
 
   platform::FrameLoopSettings loop;
   // A headless run lasts long enough for its screenshots and script; a window runs until closed.
   std::int64_t lastFrame = std::max(kHeadlessFrames, static_cast<std::int64_t>(script.GetLastFrame()) + 1);
   for (const Options::Screenshot& shot : options.screenshots) lastFrame = std::max(lastFrame, shot.frame);
-  loop.frames = options.frames >= 0 ? options.frames : options.headless ? lastFrame : -1;
-  loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : options.headless ? kHeadlessFrameTime : 0.0f;
+  // A demo ends by itself.
+  loop.frames = options.frames >= 0 ? options.frames : options.demo ? -1 : headless ? lastFrame : -1;
+  loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : headless ? kHeadlessFrameTime : 0.0f;
   loop.beforeFrame = [&] {
+    if (options.demo && !demoStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
+      world.GetActiveScene().CreateObject("Demo").AddComponent<content::DemoSession>(&demo);
+      demoStarted = true;
+    }
     const auto next = static_cast<std::int64_t>(world.GetClock().GetFrameCount()) + 1;
     for (const Options::Screenshot& shot : options.screenshots) {
       if (shot.frame == next) presentation->GetRender().RequestScreenshot(shot.path);
@@ -105,8 +128,19 @@ int Run(const Options& options) {
   figures << "scene: " << world.GetActiveScene().GetName() << "\n"
           << "frames: " << frames << "\n"
           << "game_time: " << world.GetClock().GetTime() << "\n";
+  if (options.demo) {
+    figures << "destroy_percent: " << demo.destroyPercent << "\n"
+            << "floors_destroyed: " << demo.floorsDestroyed << "\n"
+            << "buildings_destroyed: " << demo.buildingsDestroyed << "\n"
+            << "gold_before: " << demo.goldBefore << "\n"
+            << "gold_after: " << demo.goldAfter << "\n";
+  }
   std::fputs(figures.str().c_str(), stdout);
   std::fflush(stdout);  // figures must reach the pipe even if a sanitizer ends the process at exit
+  if (options.demo && !demo.finished) {
+    Log::Error("the demo session did not reach its end");
+    return 1;
+  }
   return 0;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/render/sky_material.hpp"
 #include "progress/pref_keys.hpp"
 #include "settings/audio_control.hpp"
+#include "shell/loading.hpp"
+#include "shell/main_ui.hpp"
 #include "traps/nuclear_bomb.hpp"
 #include "traps/select_trap.hpp"
 
@@ -59,7 +61,11 @@ void MapControl::OnStart() {
 platform::Sequence MapControl::FirstSetup() {
   co_await platform::Wait(kLoadDelay);
   if (_Building.empty()) co_return;
-  for (BuildingControl* building : _Building[0].building) building->SetupALL();
+  for (BuildingControl* building : _Building[0].building) {
+    building->SetupALL();
+    // Lets the loading panels move on during a long set-up.
+    if (shell::Loading::ins != nullptr) shell::Loading::ins->CheckStartLoading();
+  }
   if (!_Streets.empty()) _Streets[0]->SetActive(true);
 }
 
@@ -81,6 +87,7 @@ void MapControl::PickSkyAndSun() {
 
 void MapControl::LoadMap(int _id) {
   PickSkyAndSun();
+  if (shell::MainUI::ins != nullptr) shell::MainUI::ins->Loading();
   const auto id = static_cast<std::size_t>(_id);
   if (_SetupDone[id]) {
     StartSequence(ReloadMap(_id));

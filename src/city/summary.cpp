@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "city/map_control.hpp"
@@ -29,7 +30,8 @@ std::string ShortNumber(float value) {
   char text[32];
   for (int digits = 1; digits <= 9; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
+    // Plain decimals only: %g writes 300 with one digit as "3e+02".
+    if (std::strchr(text, 'e') == nullptr && std::strtof(text, nullptr) == value) break;
   }
   return text;
 }

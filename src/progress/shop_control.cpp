@@ -18,6 +18,7 @@
 #include "progress/shop_analytics.hpp"
 #include "services/mediation_bridge.hpp"
 #include "settings/rate_game.hpp"
+#include "shell/main_ui.hpp"
 #include "traps/select_trap.hpp"
 
 namespace progress {
@@ -267,9 +268,8 @@ void ShopControl::UpdateMaps() {
 }
 
 void ShopControl::ArmInLevel(int type, int id) {
-  // The bar is on screen only while a level is on.
+  if (shell::MainUI::ins == nullptr || !shell::MainUI::ins->IsIngame()) return;
   traps::SelectTrap& bar = *traps::SelectTrap::ins;
-  if (!bar.GetGameObject().IsActiveInHierarchy()) return;
   bar.SelectType(type);
   bar.Select(type, id);
 }

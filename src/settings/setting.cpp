@@ -13,6 +13,7 @@
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "shell/data.hpp"
+#include "shell/main_ui.hpp"
 
 namespace settings {
 namespace {
@@ -144,6 +145,7 @@ void Setting::GoIngame() {
 }
 
 void Setting::GoHome() {
+  if (shell::MainUI::ins != nullptr) shell::MainUI::ins->GoHome();
   if (_HomeButton != nullptr) _HomeButton->GetGameObject().SetActive(false);
   if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
   CloseThis();

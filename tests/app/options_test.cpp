@@ -36,6 +36,26 @@ TEST(OptionsTest, DefaultsWhenNothingIsGiven) {
   EXPECT_TRUE(p.options.screenshots.empty());
   EXPECT_EQ(p.options.script, "");
   EXPECT_FALSE(p.options.overlay);
+  EXPECT_FALSE(p.options.skipSplash) << "the game starts at its splash";
+  EXPECT_FALSE(p.options.demo);
+}
+
+TEST(OptionsTest, ReadsTheLaunchFlags) {
+  const struct {
+    std::vector<std::string> args;
+    bool skipSplash;
+    bool demo;
+  } cases[] = {
+      {{"--skip-splash"}, true, false},
+      {{"--demo"}, false, true},
+      {{"--headless", "--demo", "--skip-splash"}, true, true},
+  };
+  for (const auto& c : cases) {
+    const ParsedOptions p = Parse(c.args);
+    ASSERT_EQ(p.error, "") << c.args.front();
+    EXPECT_EQ(p.options.skipSplash, c.skipSplash) << c.args.front();
+    EXPECT_EQ(p.options.demo, c.demo) << c.args.front();
+  }
 }
 
 TEST(OptionsTest, KeepsEveryScreenshotInOrderWithTheScriptAndOverlay) {
@@ -95,6 +115,8 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--script"}, "--script needs a value"},
       {{"--script="}, "--script needs a file"},
       {{"--overlay=on"}, "takes no value"},
+      {{"--skip-splash=1"}, "takes no value"},
+      {{"--demo", "now"}, "unknown option 'now'"},
   };
   for (const auto& c : cases) {
     const ParsedOptions p = Parse(c.args);
@@ -105,7 +127,7 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
 TEST(OptionsTest, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* name : {"--headless", "--data-dir", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
-                           "--map", "--screenshot", "--script", "--overlay", "--help"}) {
+                           "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

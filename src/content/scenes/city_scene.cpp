@@ -106,7 +106,7 @@ void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl&
 
 }  // namespace
 
-void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map) {
+CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data) {
   platform::World& world = scene.GetWorld();
   if (auto* physics = world.GetSystem<platform::PhysicsWorld>()) {
     platform::PhysicsSettings settings = physics->GetSettings();
@@ -132,9 +132,7 @@ void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& citie
   look.curtainGlass = MakePaint("Curtain Glass", {0.32f, 0.46f, 0.58f});
   look.curtainGlass->emission = {0.03f, 0.05f, 0.07f};
   look.panes = MakePaint("Window Panes", {0.22f, 0.30f, 0.38f});
-  MapViewer& viewer = controllers.AddComponent<MapViewer>();
-  viewer._Map = std::clamp(map, 0, static_cast<int>(cities.size()) - 1);
-  viewer._Rig = &rig;
+  CityParts parts{&controllers, &rig, &control, {}};
   for (std::size_t m = 0; m < cities.size(); ++m) {
     const CityLayout& city = cities[m];
     // Only map 0 shows at start; the others would only enter the physics to leave it again.
@@ -150,8 +148,17 @@ void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& citie
       buildings.building.push_back(building.GetComponent<city::BuildingControl>());
     }
     control._Building.push_back(std::move(buildings));
-    viewer._Views.push_back(Frame(city));
+    parts.views.push_back(Frame(city));
   }
+  return parts;
+}
+
+void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map) {
+  CityParts parts = BuildCity(scene, cities, data);
+  MapViewer& viewer = parts.controllers->AddComponent<MapViewer>();
+  viewer._Map = std::clamp(map, 0, static_cast<int>(cities.size()) - 1);
+  viewer._Rig = parts.rig;
+  viewer._Views = std::move(parts.views);
 }
 
 std::vector<CityLayout> LoadCityLayouts() {

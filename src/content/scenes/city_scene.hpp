@@ -7,8 +7,14 @@
 
 #include "content/city_layout.hpp"
 #include "content/scenes/game_data.hpp"
+#include "content/scenes/map_viewer.hpp"
+
+namespace city {
+class MapControl;
+}  // namespace city
 
 namespace platform {
+class GameObject;
 class Scene;
 class World;
 }  // namespace platform
@@ -20,6 +26,21 @@ inline constexpr const char* kCitySceneName = "City";
 /// Name of the root that holds the controllers.
 inline constexpr const char* kControllersName = "Game Controllers";
 
+/// What BuildCity made that a scene goes on to use.
+struct CityParts {
+  /// The root of the controllers.
+  platform::GameObject* controllers = nullptr;
+  /// The object the camera sits in.
+  platform::GameObject* rig = nullptr;
+  /// The map controller.
+  city::MapControl* map = nullptr;
+  /// Per map, the view that shows it whole.
+  std::vector<MapViewer::View> views;
+};
+
+/// Builds `cities` with the values of `data` into `scene`: the maps, the camera, the sun, the
+/// planes and the city's controllers, with map 0 shown.
+CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data);
 /// Builds `cities` with the values of `data` into `scene`; the viewer opens on map `map`.
 void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map);
 /// Every map of maps.json, laid out.

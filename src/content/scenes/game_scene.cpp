@@ -1,0 +1,264 @@
+#include "content/scenes/game_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "city/map_control.hpp"
+#include "city/summary.hpp"
+#include "content/assets.hpp"
+#include "content/city_generator.hpp"
+#include "content/data_file.hpp"
+#include "content/map_settings.hpp"
+#include "content/scenes/audio_builder.hpp"
+#include "content/scenes/city_scene.hpp"
+#include "content/scenes/paint.hpp"
+#include "content/shop_settings.hpp"
+#include "content/ui/achievement_icons.hpp"
+#include "content/ui/achievements_panel.hpp"
+#include "content/ui/map_list_ui.hpp"
+#include "content/ui/missions_panel.hpp"
+#include "content/ui/money_counter.hpp"
+#include "content/ui/panel_data.hpp"
+#include "content/ui/panel_kit.hpp"
+#include "content/ui/popup_ui.hpp"
+#include "content/ui/rate_panel.hpp"
+#include "content/ui/settings_panel.hpp"
+#include "content/ui/shop_ui.hpp"
+#include "content/ui/trap_bar_ui.hpp"
+#include "content/ui/ui_kit.hpp"
+#include "platform/core/world.hpp"
+#include "platform/geometry/mesh_filter.hpp"
+#include "platform/log/log.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/primitive_meshes.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "progress/achievement.hpp"
+#include "progress/daily_mission.hpp"
+#include "progress/maps_ui.hpp"
+#include "progress/shop_control.hpp"
+#include "services/mediation_bridge.hpp"
+#include "services/tavro_bridge.hpp"
+#include "settings/setting.hpp"
+#include "shell/check_click.hpp"
+#include "shell/check_real_times.hpp"
+#include "shell/main_ui.hpp"
+#include "traps/nuclear_bomb.hpp"
+#include "traps/select_trap.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec4;
+
+constexpr Vec2 kCanvasSize{1920.0f, 1080.0f};
+// Gold per floor, building, plane and trap use point.
+constexpr std::array<float, city::Summary::kKinds> kRewardPerUnit = {1.0f, 10.0f, 25.0f, 0.5f};
+constexpr const char* kCounterNames[city::Summary::kKinds] = {"Floors", "Buildings", "Planes", "Traps used"};
+// Sounds of the nuclear bomb: its fall, and the two layers of its detonation.
+constexpr int kBombWhistle = 9;
+constexpr int kBigBlast = 2;
+constexpr int kNuclearBlast = 3;
+
+// The home screen and the level both hide their group on the other screen; both groups are
+// created shown, so their controllers are created with the scene, and the level's group is
+// hidden here, by the scene's last root.
+class StartAtHome final : public platform::Copyable<StartAtHome, platform::Behaviour> {
+ protected:
+  void OnCreate() override {
+    for (GameObject* object : shell::MainUI::ins->_IngameON) object->SetActive(false);
+  }
+};
+
+struct Screens {
+  GameObject* home = nullptr;
+  GameObject* level = nullptr;
+  platform::Text* percent = nullptr;
+  std::vector<platform::Button*> homeButtons;
+  std::vector<platform::Button*> levelButtons;
+  platform::Button* play = nullptr;
+  platform::Button* maps = nullptr;
+  platform::Button* shop = nullptr;
+  platform::Button* missions = nullptr;
+  platform::Button* achievements = nullptr;
+  platform::Button* settings = nullptr;
+  platform::Button* levelMaps = nullptr;
+  platform::Button* levelSettings = nullptr;
+  GameObject* missionsBadge = nullptr;
+  GameObject* achievementsBadge = nullptr;
+};
+
+GameObject& AddBadge(platform::Button& button) {
+  GameObject& badge = ui::AddRect(button.GetGameObject(), "Badge", {1.0f, 1.0f}, {6.0f, 6.0f}, {30.0f, 30.0f});
+  badge.AddComponent<platform::Image>(ui::colors::kRed).SetTexture(ui::DiscTexture());
+  badge.SetActive(false);
+  return badge;
+}
+
+Screens BuildScreens(GameObject& canvas) {
+  Screens s;
+  GameObject& home = canvas.CreateChild("Home UI");
+  home.AddComponent<platform::UiRect>().Stretch();
+  ui::AddText(home, "Title", {0.5f, 1.0f}, {0.0f, -170.0f}, {1200.0f, 160.0f}, "DESTROY", 140.0f, ui::kGoldColor);
+  s.play = &ui::AddButton(home, "Play", {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 150.0f}, ui::kActionColor, "PLAY");
+  s.maps = &ui::AddButton(home, "Maps", {0.0f, 0.0f}, {40.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, "Maps");
+  s.shop = &ui::AddButton(home, "Shop", {0.0f, 0.0f}, {320.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, "Shop");
+  s.missions = &ui::AddButton(home, "Missions", {0.0f, 1.0f}, {40.0f, -40.0f}, {300.0f, 90.0f}, ui::kCardColor, "Missions");
+  s.achievements =
+      &ui::AddButton(home, "Achievements", {0.0f, 1.0f}, {360.0f, -40.0f}, {360.0f, 90.0f}, ui::kCardColor, "Achievements");
+  s.settings = &ui::AddButton(home, "Settings", {0.0f, 1.0f}, {740.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Settings");
+  s.missionsBadge = &AddBadge(*s.missions);
+  s.achievementsBadge = &AddBadge(*s.achievements);
+  s.home = &home;
+  s.homeButtons = {s.maps, s.shop, s.missions, s.achievements, s.settings};
+
+  GameObject& level = canvas.CreateChild("Ingame UI");
+  level.AddComponent<platform::UiRect>().Stretch();
+  s.levelSettings = &ui::AddButton(level, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Menu");
+  s.levelMaps = &ui::AddButton(level, "Maps", {0.0f, 1.0f}, {320.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Maps");
+  s.percent = &ui::AddText(level, "Destroy Percent", {0.5f, 1.0f}, {0.0f, -30.0f}, {600.0f, 120.0f}, "0%", 96.0f, ui::kGoldColor);
+  s.level = &level;
+  s.levelButtons = {s.levelSettings, s.levelMaps};
+  return s;
+}
+
+// The summary's object, whose first child is the result panel: one row per counter with its
+// count and reward, and the collect button.
+city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
+  GameObject& root = canvas.CreateChild("Summary");
+  root.AddComponent<platform::UiRect>().Stretch();
+  GameObject& panel = root.CreateChild("Result Panel");
+  panel.AddComponent<platform::UiRect>().Stretch();
+  panel.AddComponent<platform::Image>(ui::kShadeColor);
+  GameObject& card = ui::AddRect(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 720.0f});
+  card.AddComponent<platform::Image>(ui::kPanelColor);
+  ui::AddText(card, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 100.0f}, "RESULT", 80.0f, ui::kGoldColor);
+  city::Summary& summary = root.AddComponent<city::Summary>();
+  for (int kind = 0; kind < city::Summary::kKinds; ++kind) {
+    const float y = -170.0f - 100.0f * static_cast<float>(kind);
+    GameObject& row = ui::AddRect(card, kCounterNames[kind], {0.5f, 1.0f}, {0.0f, y}, {800.0f, 84.0f});
+    row.AddComponent<platform::Image>(ui::kCardColor);
+    ui::AddText(row, "Name", {0.0f, 0.5f}, {30.0f, 0.0f}, {330.0f, 70.0f}, kCounterNames[kind], 44.0f);
+    summary._AmountText.push_back(&ui::AddText(row, "Amount", {0.5f, 0.5f}, {40.0f, 0.0f}, {200.0f, 70.0f}, "0", 44.0f));
+    summary._RewardText.push_back(
+        &ui::AddText(row, "Reward", {1.0f, 0.5f}, {-30.0f, 0.0f}, {220.0f, 70.0f}, "+0", 44.0f, ui::kGoldColor));
+  }
+  summary._GetRewardButton = &ui::AddButton(card, "Collect", {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 120.0f}, ui::kActionColor, "COLLECT");
+  summary._Gold = kRewardPerUnit;
+  summary._DestroyPercentText = &percent;
+  panel.SetActive(false);
+  return summary;
+}
+
+// Trap (0, 0): the bomb falls from above the tapped point and sets off a growing blast series.
+void BuildNuclearBomb(platform::Scene& scene) {
+  GameObject& root = scene.CreateObject("Nuclear Bomb");
+  GameObject& body = root.CreateChild("Bomb");
+  body.SetLocalScale({1.4f, 3.2f, 1.4f});
+  body.AddComponent<platform::MeshFilter>(platform::MakeBoxMesh());
+  body.AddComponent<platform::MeshRenderer>(MakePaint("Bomb Casing", {0.22f, 0.26f, 0.20f}));
+  platform::RigidBodySettings fall;
+  fall.kinematic = true;
+  fall.mass = 50.0f;
+  body.AddComponent<platform::RigidBody>(fall);
+  body.SetActive(false);
+  GameObject* fx = scene.GetWorld().InstantiateTemplate("FX/Trap Blast", &root);
+  traps::NuclearBomb& bomb = root.AddComponent<traps::NuclearBomb>();
+  bomb._Type = 0;
+  bomb._ID = 0;
+  bomb._Bomb = &body;
+  bomb._FX = fx;
+  bomb._LimitY = 70.0f;
+  bomb._HitDistance = 2.0f;
+  bomb._FirstRadius = 6.0f;
+  bomb._RadiusPerTime = 5.0f;
+  bomb._RadiusLimit = 31.0f;
+  bomb._PerTime = 0.12f;
+  bomb._ExplodeForce = 900.0f;
+  bomb._DropAudio = kBombWhistle;
+  bomb._ExplosionAudio = {kNuclearBlast, kBigBlast};
+}
+
+GameObject& PanelOf(platform::Component& controller) { return *controller.GetGameObject().GetChild(0); }
+
+void BuildGame(platform::Scene& scene) {
+  const std::vector<MapSettings> maps = ReadMaps(LoadDataFile(AssetPath("maps.json")));
+  std::vector<CityLayout> cities;
+  for (const MapSettings& map : maps) cities.push_back(GenerateCity(map));
+  const GameData data = LoadGameData();
+  const ui::PanelData panels = ui::LoadPanelData();
+  const ShopSettings shopSettings = LoadShopSettings();
+  const std::vector<ui::MapCard> cards = ui::MapCards(shopSettings, maps);
+  platform::World& world = scene.GetWorld();
+
+  CityParts city = BuildCity(scene, cities, data);
+  city.rig->SetPosition(city.views.front().position);
+  city.rig->LookAt(city.views.front().target);
+  BuildAudio(scene);
+  GameObject& services = scene.CreateObject("Services");
+  services.AddComponent<services::MediationBridge>();
+  services::TavroBridge& tavro = services.AddComponent<services::TavroBridge>();
+  tavro.url = panels.storeUrl;
+  tavro.appopenID = panels.appOpenUnit;
+  std::vector<std::string> icons;
+  for (const ui::AchievementDesign& design : panels.achievements) icons.push_back(design.icon);
+  ui::AddAchievementIcons(world.GetResources(), icons);
+  BuildNuclearBomb(scene);
+
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<platform::Canvas>(kCanvasSize);
+  Screens screens = BuildScreens(canvas);
+  traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings);
+  BuildSummary(canvas, *screens.percent);
+  progress::ShopControl& shop = ui::BuildShop(canvas, shopSettings, cards);
+  progress::MapsUI& mapList = ui::BuildMapList(canvas, cards);
+  ui::BuildPopup(canvas);
+  progress::DailyMission& missions = ui::BuildMissionsPanel(canvas, panels, screens.missionsBadge);
+  progress::Achievement& achievements = ui::BuildAchievementsPanel(canvas, panels, screens.achievementsBadge);
+  settings::Setting& setting = ui::BuildSettingsPanel(canvas, panels, nullptr);
+  ui::BuildRatePanel(canvas);
+  ui::BuildMoneyCounter(canvas, panels);
+
+  city.controllers->AddComponent<shell::CheckClick>();
+  shell::MainUI& mainUI = city.controllers->AddComponent<shell::MainUI>();
+  mainUI._IngameON = {screens.level, &bar.GetGameObject()};
+  mainUI._HomeON = {screens.home};
+  mainUI._ButtonHaveAudio01 = {screens.play};
+  mainUI._ButtonHaveAudio02 = screens.homeButtons;
+  mainUI._ButtonHaveAudio02.insert(mainUI._ButtonHaveAudio02.end(), screens.levelButtons.begin(), screens.levelButtons.end());
+  screens.play->onClick.AddListener([] { shell::MainUI::ins->GoIngame(); });
+  screens.shop->onClick.AddListener([&shop] { shop.OpenShop(0); });
+  for (platform::Button* button : {screens.maps, screens.levelMaps}) button->onClick.AddListener([&mapList] { mapList.Open(); });
+  for (platform::Button* button : {screens.settings, screens.levelSettings}) {
+    button->onClick.AddListener([panel = &PanelOf(setting)] { panel->SetActive(true); });
+  }
+  screens.missions->onClick.AddListener([panel = &PanelOf(missions)] { panel->SetActive(true); });
+  screens.achievements->onClick.AddListener([panel = &PanelOf(achievements)] { panel->SetActive(true); });
+
+  // Last: the daily start-up sets the shop up once every panel has started.
+  GameObject& startUp = scene.CreateObject("Start Up");
+  startUp.AddComponent<shell::CheckRealTimes>();
+  startUp.AddComponent<StartAtHome>();
+}
+
+}  // namespace
+
+void RegisterGameScene(platform::World& world) {
+  world.RegisterScene(kGameSceneName, platform::SceneRecipe{{[](platform::Scene& scene) {
+                        try {
+                          BuildGame(scene);
+                        } catch (const DataError& error) {
+                          // A bad data file stops the start-up with the message as it is.
+                          platform::Log::Error(error.what());
+                          scene.GetWorld().Quit();
+                        }
+                      }}});
+}
+
+}  // namespace content

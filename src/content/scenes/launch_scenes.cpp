@@ -1,0 +1,123 @@
+#include "content/scenes/launch_scenes.hpp"
+
+#include <chrono>
+#include <string>
+
+#include "content/ui/ui_kit.hpp"
+#include "platform/core/copy_map.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "shell/game_loader_start.hpp"
+#include "shell/loading.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vec4;
+
+constexpr platform::Vec2 kCanvasSize{1920.0f, 1080.0f};
+constexpr int kSkyBands = 24;
+constexpr Vec4 kZenith{0.10f, 0.08f, 0.22f, 1.0f};
+constexpr Vec4 kHorizon{0.95f, 0.45f, 0.20f, 1.0f};
+constexpr Vec4 kSkyline{0.06f, 0.05f, 0.10f, 1.0f};
+// Draws over the game's canvas while the loading scene's root is kept.
+constexpr int kLoadingSortOrder = 10;
+
+GameObject& MakeCanvas(platform::Scene& scene, const char* name) {
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.SetTag(platform::Camera::kMainTag);
+  camera.AddComponent<platform::Camera>();
+  GameObject& canvas = scene.CreateObject(name);
+  canvas.AddComponent<platform::Canvas>(kCanvasSize);
+  return canvas;
+}
+
+// A sky from `kZenith` down to `kHorizon` in bands, and a skyline of towers in front of it.
+void AddDusk(GameObject& parent) {
+  const float band = kCanvasSize.y / static_cast<float>(kSkyBands);
+  for (int i = 0; i < kSkyBands; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kSkyBands - 1);
+    GameObject& strip = ui::AddRect(parent, "Sky " + std::to_string(i), {0.5f, 1.0f}, {0.0f, -band * static_cast<float>(i)},
+                                    {kCanvasSize.x, band + 1.0f});
+    strip.AddComponent<platform::Image>(kZenith + (kHorizon - kZenith) * t);
+  }
+  float x = 0.0f;
+  for (int i = 0; x < kCanvasSize.x; ++i) {
+    const float width = 70.0f + static_cast<float>((i * 53) % 90);
+    const float height = 120.0f + static_cast<float>((i * 97) % 260);
+    ui::AddRect(parent, "Tower " + std::to_string(i), {0.0f, 0.0f}, {x, 0.0f}, {width - 6.0f, height})
+        .AddComponent<platform::Image>(kSkyline);
+    x += width;
+  }
+}
+
+void BuildSplash(platform::Scene& scene) {
+  GameObject& canvas = MakeCanvas(scene, "Splash");
+  AddDusk(canvas);
+  ui::AddText(canvas, "Title", {0.5f, 0.5f}, {0.0f, 140.0f}, {1600.0f, 320.0f}, "DESTROY", 280.0f, ui::kGoldColor);
+  ui::AddText(canvas, "Tagline", {0.5f, 0.5f}, {0.0f, -60.0f}, {1400.0f, 90.0f}, "Bring the city down", 64.0f);
+  scene.CreateObject("Game Loader").AddComponent<shell::GameLoaderStart>();
+}
+
+// Fills the loading panel's bar with the part of the panel's time gone by.
+class LoadingBar final : public platform::Copyable<LoadingBar, platform::Behaviour> {
+ public:
+  explicit LoadingBar(platform::Image* fill = nullptr) : m_fill(fill) {}
+  void RemapReferences(const platform::CopyMap& map) override { map.Remap(m_fill); }
+
+ protected:
+  void OnUpdate() override {
+    const shell::Loading& loading = *shell::Loading::ins;
+    const double gone = std::chrono::duration<double>(GetWorld().GetClock().GetWallClock() - loading._TimeLine).count();
+    m_fill->SetFillAmount(static_cast<float>(gone / loading._LoadingLifeTime));
+  }
+
+ private:
+  platform::Image* m_fill;
+};
+
+void BuildLoading(platform::Scene& scene) {
+  GameObject& canvas = MakeCanvas(scene, "Loading");
+  canvas.GetComponent<platform::Canvas>()->SetSortOrder(kLoadingSortOrder);
+  GameObject& disclaimer = canvas.CreateChild("Disclaimer");
+  disclaimer.AddComponent<platform::UiRect>().Stretch();
+  disclaimer.AddComponent<platform::Image>(kZenith);
+  ui::AddText(disclaimer, "Heading", {0.5f, 0.5f}, {0.0f, 160.0f}, {1600.0f, 120.0f}, "DISCLAIMER", 96.0f, ui::kGoldColor);
+  ui::AddText(disclaimer, "Text", {0.5f, 0.5f}, {0.0f, -40.0f}, {1600.0f, 240.0f},
+              "Everything in this game is fiction. Real buildings are not for knocking down.", 48.0f);
+
+  GameObject& panel = canvas.CreateChild("Loading Panel");
+  panel.AddComponent<platform::UiRect>().Stretch();
+  AddDusk(panel);
+  ui::AddText(panel, "Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {1600.0f, 260.0f}, "DESTROY", 220.0f, ui::kGoldColor);
+  GameObject& track = ui::AddRect(panel, "Bar", {0.5f, 0.5f}, {0.0f, -20.0f}, {1000.0f, 40.0f});
+  track.AddComponent<platform::Image>(Vec4(0.0f, 0.0f, 0.0f, 0.6f));
+  platform::Image& fill = ui::AddOverlay(track, "Fill", ui::kActionColor, 6.0f);
+  fill.SetFillAmount(0.0f);
+  platform::Text& tip = ui::AddText(panel, "Tip", {0.5f, 0.5f}, {0.0f, -110.0f}, {1600.0f, 90.0f}, "", 48.0f);
+  panel.AddComponent<LoadingBar>(&fill);
+  panel.SetActive(false);
+
+  shell::Loading& loading = canvas.AddComponent<shell::Loading>();
+  loading._DisclaimerBG = &disclaimer;
+  loading._LoadingBG = &panel;
+  loading._DisclaimerLifeTime = kDisclaimerSeconds;
+  loading._LoadingLifeTime = kLoadingSeconds;
+  loading._TipText = &tip;
+  loading._Tips = {"Tip: a tap on the city drops the armed trap.", "Tip: leave a level to turn its wreckage into gold.",
+                   "Tip: the shop lets you try a trap before you buy it.", "Tip: daily missions pay extra gold."};
+}
+
+}  // namespace
+
+void RegisterLaunchScenes(platform::World& world) {
+  world.RegisterScene(kSplashSceneName, platform::SceneRecipe{{BuildSplash}});
+  world.RegisterScene(kLoadingSceneName, platform::SceneRecipe{{BuildLoading}});
+}
+
+}  // namespace content

@@ -1,0 +1,64 @@
+#include "shell/main_ui.hpp"
+
+#include "city/fx_control.hpp"
+#include "city/map_control.hpp"
+#include "city/summary.hpp"
+#include "platform/core/event.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/animator.hpp"
+#include "platform/ui/button.hpp"
+#include "services/mediation_bridge.hpp"
+#include "settings/audio_control.hpp"
+#include "settings/setting.hpp"
+#include "traps/select_trap.hpp"
+
+namespace shell {
+
+void MainUI::OnStart() {
+  // One listener per group, shared by its buttons.
+  const auto sound01 = [] { settings::AudioControl::ins->PlayAudio(kButtonSound01, nullptr, false, platform::Vec3(0.0f)); };
+  const auto sound02 = [] { settings::AudioControl::ins->PlayAudio(kButtonSound02, nullptr, false, platform::Vec3(0.0f)); };
+  for (platform::Button* button : _ButtonHaveAudio01) button->onClick.AddListener(sound01);
+  for (platform::Button* button : _ButtonHaveAudio02) button->onClick.AddListener(sound02);
+}
+
+void MainUI::SetShown(const std::vector<platform::GameObject*>& objects, bool shown) {
+  for (platform::GameObject* object : objects) object->SetActive(shown);
+}
+
+void MainUI::GoIngame() {
+  Loading();
+  SetShown(_IngameON, true);
+  SetShown(_HomeON, false);
+  traps::SelectTrap::ins->ResetALL();
+  settings::Setting::ins->GoIngame();
+  city::MapControl::ins->LoadMap(0);
+  city::FxControl::ins->ResetALL();
+  settings::AudioControl::ins->ResetALL();
+  services::MediationBridge::instance->ShowBanner();
+}
+
+void MainUI::GoHome() {
+  platform::Event<> home;
+  home.AddListener([this] { HomeContinuation(); });
+  city::Summary::ins->SetupALL(home);
+}
+
+void MainUI::HomeContinuation() {
+  Loading();
+  SetShown(_IngameON, false);
+  SetShown(_HomeON, true);
+  traps::SelectTrap::ins->GoHome();
+  city::MapControl::ins->GoHome();
+  city::Summary::ins->ResetALL();
+  city::FxControl::ins->ResetALL();
+  settings::AudioControl::ins->ResetALL();
+}
+
+void MainUI::Loading() {
+  if (_Loading != nullptr) _Loading->Play(kLoadingState);
+}
+
+bool MainUI::IsIngame() const { return !_IngameON.empty() && _IngameON.front()->IsActiveSelf(); }
+
+}  // namespace shell

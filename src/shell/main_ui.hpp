@@ -1,0 +1,57 @@
+#pragma once
+// Switches the interface between the home screen and a level, calling the other controllers in a
+// fixed order, and gives the plain buttons their click sounds.
+
+#include <vector>
+
+#include "shell/controller.hpp"
+
+namespace platform {
+class Animator;
+class Button;
+class GameObject;
+}  // namespace platform
+
+namespace shell {
+
+class MainUI final : public Controller<MainUI> {
+ public:
+  /// The animation state of the covering animation.
+  static constexpr const char* kLoadingState = "loading";
+  /// Sound of the first group of buttons.
+  static constexpr int kButtonSound01 = 14;
+  /// Sound of the second group of buttons.
+  static constexpr int kButtonSound02 = 15;
+
+  /// Shown in a level, hidden at home; the first one tells whether a level is on.
+  std::vector<platform::GameObject*> _IngameON;
+  /// Shown at home, hidden in a level.
+  std::vector<platform::GameObject*> _HomeON;
+  /// Plays the covering animation.
+  platform::Animator* _Loading = nullptr;
+  /// Buttons whose press plays sound 14.
+  std::vector<platform::Button*> _ButtonHaveAudio01;
+  /// Buttons whose press plays sound 15.
+  std::vector<platform::Button*> _ButtonHaveAudio02;
+
+  /// Enters a level on map 0.
+  void GoIngame();
+  /// Leaves the level through the summary's result panel.
+  void GoHome();
+  /// Plays the covering animation.
+  void Loading();
+  /// Whether a level is on: the first in-level object is shown.
+  [[nodiscard]] bool IsIngame() const;
+
+ protected:
+  /// Adds the click sounds to the buttons.
+  void OnStart() override;
+
+ private:
+  /// The home screen comes back once the summary is done.
+  void HomeContinuation();
+  /// Shows or hides every object of `objects`.
+  static void SetShown(const std::vector<platform::GameObject*>& objects, bool shown);
+};
+
+}  // namespace shell
