@@ -89,8 +89,8 @@ int Run(const Options& options) {
   world.AddSystem<platform::LocalNotifications>(saves, world.GetClock());
   platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
   platform::PresentationSettings look;
-  // A demo has no window.
-  const bool headless = options.headless || options.demo;
+  // A demo plays in the window when there is one; ./run asks for it headless where there is none.
+  const bool headless = options.headless;
   look.headless = headless;
   look.overlay = options.overlay;
   const std::unique_ptr<platform::Presentation> presentation = platform::Presentation::Install(world, look);

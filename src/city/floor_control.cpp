@@ -168,6 +168,8 @@ void FloorControl::ResetThis() {
   for (std::size_t k = 0; k < _SingleMeshs.size(); ++k) _SingleMeshs[k]->SetParent(floor.GetChild(k + 2), true);
   _Body->SetKinematic(true);
   floor.SetLocalPose(_DefaultPosition, platform::kIdentity);
+  // The fall hid the window; an intact floor shows it again.
+  _Window->SetActive(true);
   for (std::size_t k = 0; k < _Fragments.size(); ++k) {
     GameObject& fragment = *_Fragments[k];
     fragment.GetComponent<platform::RigidBody>()->SetKinematic(true);

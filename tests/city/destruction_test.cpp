@@ -177,6 +177,8 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
       before[f] = {f->GetLocalPosition(), f->GetLocalRotation(), f->GetLayer(), f->GetParent(), Record(*f).status};
     }
   }
+  std::vector<std::size_t> intactTriangles;
+  for (int b = 0; b < 2; ++b) intactTriangles.push_back(Building(0, b)._MeshJoiner->GetCombinedMesh()->GetTriangleCount());
   shell::Data::ins->FragmentInactiveRatio = 30.0f;
   Blast(SlabOf(0, 0, 0), 3.5f);
   Blast(SlabOf(0, 1, 2), 3.5f);
@@ -202,10 +204,13 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
     for (const city::FloorControl* floor : Building(0, b)._FloorControl) {
       EXPECT_FALSE(floor->_ActivePhysics);
       EXPECT_FALSE(floor->_Destroyed);
+      EXPECT_TRUE(floor->_Window->IsActiveSelf());
       EXPECT_TRUE(Kinematic(floor->GetGameObject()));
       EXPECT_TRUE(platform::Approximately(floor->GetGameObject().GetLocalPosition(), floor->_DefaultPosition));
     }
     EXPECT_FALSE(Building(0, b)._Destroyed);
+    // The whole building is drawn again by its one mesh.
+    EXPECT_EQ(Building(0, b)._MeshJoiner->GetCombinedMesh()->GetTriangleCount(), intactTriangles[static_cast<std::size_t>(b)]);
   }
 }
 
