@@ -59,8 +59,9 @@ void AdScreenView::OnCreate() {
   close.AddComponent<Button>().onClick.AddListener([this] { m_service->Close(); });
   m_close = &Label(close, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 64.0f}, 28.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 
-  m_banner = &Element(root, "Banner", {0.5f, 0.0f}, {0.0f, 45.0f}, {728.0f, 90.0f}, {0.93f, 0.94f, 0.97f, 0.95f});
-  Label(*m_banner, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 80.0f}, 26.0f, {0.15f, 0.17f, 0.22f, 1.0f})
+  // A slim strip under the top-right corner, where the game keeps no controls.
+  m_banner = &Element(root, "Banner", {1.0f, 1.0f}, {-24.0f, -96.0f}, {468.0f, 60.0f}, {0.93f, 0.94f, 0.97f, 0.95f});
+  Label(*m_banner, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 52.0f}, 22.0f, {0.15f, 0.17f, 0.22f, 1.0f})
       .SetText("Advertisement  |  banner");
   m_banner->GetComponent<Image>()->SetPointerTarget(false);
 }
