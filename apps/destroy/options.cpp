@@ -10,7 +10,7 @@
 namespace destroy {
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   std::string_view valueName;  // empty for a flag
   std::string_view help;
@@ -25,8 +25,8 @@ bool ParseNumber(std::string_view text, T& out) {
   return result.ec == std::errc() && result.ptr == end;
 }
 
-const std::vector<OptionSpec>& Specs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRule>& Rules() {
+  static const std::vector<OptionRule> rules = {
       {"--headless", "", "run with no window",
        [](Options& o, std::string_view) { o.headless = true; return std::string(); }},
       {"--data-dir", "DIR", "preferences, saves and logs (default: the system's data folder)",
@@ -92,18 +92,18 @@ const std::vector<OptionSpec>& Specs() {
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };
-  return specs;
+  return rules;
 }
 
 }  // namespace
 
 std::string UsageText() {
   std::string text = "usage: destroy [options]\n";
-  for (const OptionSpec& spec : Specs()) {
-    std::string left = "  " + std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  for (const OptionRule& rule : Rules()) {
+    std::string left = "  " + std::string(rule.name);
+    if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
     left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-    text += left + std::string(spec.help) + "\n";
+    text += left + std::string(rule.help) + "\n";
   }
   return text;
 }
@@ -119,29 +119,29 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       arg = arg.substr(0, eq);
       hasInlineValue = true;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : Specs()) {
-      if (s.name == arg) spec = &s;
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& s : Rules()) {
+      if (s.name == arg) rule = &s;
     }
-    if (spec == nullptr) {
+    if (rule == nullptr) {
       parsed.error = "unknown option '" + args[i] + "'";
       return parsed;
     }
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!rule->valueName.empty()) {
       if (hasInlineValue) {
         value = inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        parsed.error = std::string(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+        parsed.error = std::string(rule->name) + " needs a value (" + std::string(rule->valueName) + ")";
         return parsed;
       }
     } else if (hasInlineValue) {
-      parsed.error = std::string(spec->name) + " takes no value";
+      parsed.error = std::string(rule->name) + " takes no value";
       return parsed;
     }
-    if (std::string error = spec->apply(parsed.options, value); !error.empty()) {
+    if (std::string error = rule->apply(parsed.options, value); !error.empty()) {
       parsed.error = std::move(error);
       return parsed;
     }
