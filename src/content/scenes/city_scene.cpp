@@ -26,7 +26,6 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
-#include "platform/render/sky_material.hpp"
 #include "shell/event_control.hpp"
 
 namespace content {
@@ -40,14 +39,9 @@ constexpr float kAspect = 16.0f / 9.0f;
 // The sun's elevation, kept in its Z angle too (see MapControl).
 constexpr float kSunElevation = 48.0f;
 
+// The city's skies keep a ground a little darker than their horizon.
 std::shared_ptr<platform::SkyMaterial> Sky(std::string name, Vec3 zenith, Vec3 horizon, Vec3 sun) {
-  auto sky = std::make_shared<platform::SkyMaterial>();
-  sky->name = std::move(name);
-  sky->zenith = zenith;
-  sky->horizon = horizon;
-  sky->ground = horizon * 0.6f;
-  sky->sunColor = sun;
-  return sky;
+  return MakeSky(std::move(name), zenith, horizon, horizon * 0.6f, sun);
 }
 
 void AddSkies(city::MapControl& map) {

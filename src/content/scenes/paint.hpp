@@ -1,10 +1,11 @@
 #pragma once
-// Plain coloured materials for the procedural city.
+// Plain coloured materials and skies for the procedural city.
 
 #include <memory>
 #include <string>
 
 #include "platform/render/material.hpp"
+#include "platform/render/sky_material.hpp"
 
 namespace content {
 
@@ -14,6 +15,18 @@ inline std::shared_ptr<platform::Material> MakePaint(std::string name, platform:
   material->name = std::move(name);
   material->color = platform::Vec4(color, alpha);
   return material;
+}
+
+/// A sky of a gradient from `zenith` to `horizon`, `ground` below it, and a sun disc of `sun`.
+inline std::shared_ptr<platform::SkyMaterial> MakeSky(std::string name, platform::Vec3 zenith, platform::Vec3 horizon,
+                                                      platform::Vec3 ground, platform::Vec3 sun) {
+  auto sky = std::make_shared<platform::SkyMaterial>();
+  sky->name = std::move(name);
+  sky->zenith = zenith;
+  sky->horizon = horizon;
+  sky->ground = ground;
+  sky->sunColor = sun;
+  return sky;
 }
 
 }  // namespace content

@@ -1,10 +1,9 @@
 #include "content/ui/settings_panel.hpp"
 
 #include "content/ui/panel_data.hpp"
+#include "content/scenes/paint.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/render/material.hpp"
-#include "platform/render/sky_material.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "services/panel_banner.hpp"
@@ -74,17 +73,9 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
   setting._SkyText = sky.value;
   setting._SkyNames = data.skyNames;
   for (std::size_t i = 0; i < data.skies.size(); ++i) {
-    auto skyMaterial = std::make_shared<platform::SkyMaterial>();
-    skyMaterial->name = data.skyNames[i];
-    skyMaterial->zenith = data.skies[i].zenith;
-    skyMaterial->horizon = data.skies[i].horizon;
-    skyMaterial->ground = data.skies[i].ground;
-    skyMaterial->sunColor = data.skies[i].sun;
-    setting._SkyMaterials[i] = std::move(skyMaterial);
-    auto seaMaterial = std::make_shared<platform::Material>();
-    seaMaterial->name = "Sea " + data.skyNames[i];
-    seaMaterial->color = platform::Vec4(data.skies[i].sea, 1.0f);
-    setting._SeaMaterials[i] = std::move(seaMaterial);
+    const auto& colors = data.skies[i];
+    setting._SkyMaterials[i] = MakeSky(data.skyNames[i], colors.zenith, colors.horizon, colors.ground, colors.sun);
+    setting._SeaMaterials[i] = MakePaint("Sea " + data.skyNames[i], colors.sea);
   }
   setting._Sea = sea;
   setting._MusicButtons = music.buttons;
