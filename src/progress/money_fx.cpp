@@ -23,9 +23,10 @@ void PlaySound(int sound, platform::Vec3 at) {
   if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayAudio(sound, nullptr, false, at);
 }
 
-platform::Vec3 Point(const platform::GameObject& element) { return platform::Vec3(platform::UiPointOf(element), 0.0f); }
+// Coins fly between canvases (a reward label, the counter), so their points are screen pixels.
+platform::Vec3 Point(const platform::GameObject& element) { return platform::Vec3(platform::ScreenPointOf(element), 0.0f); }
 
-void MoveTo(platform::GameObject& element, platform::Vec3 point) { platform::MoveUiPointTo(element, platform::Vec2(point)); }
+void MoveTo(platform::GameObject& element, platform::Vec3 point) { platform::MoveScreenPointTo(element, platform::Vec2(point)); }
 
 }  // namespace
 

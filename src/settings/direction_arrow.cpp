@@ -3,19 +3,9 @@
 #include <cmath>
 
 #include "platform/render/camera.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_point.hpp"
 
 namespace settings {
-namespace {
-
-/// The canvas point of screen pixel `pixel` for an element under `element`'s canvas.
-platform::Vec2 CanvasPoint(const platform::GameObject& element, platform::Vec2 pixel) {
-  const platform::Canvas* canvas = element.GetComponentInParent<platform::Canvas>();
-  return canvas != nullptr ? pixel / canvas->GetScale() : pixel;
-}
-
-}  // namespace
 
 void DirectionArrow::OnStart() {
   if (platform::Camera* main = platform::Camera::GetMain(GetWorld())) _Camera = main;
@@ -36,7 +26,7 @@ void DirectionArrow::Setup(platform::Vec2 _origin, platform::Vec2 _position) {
       continue;
     }
     const platform::Vec3 screen = _Camera->WorldToScreenPoint({p.x, p.y, 0.0f});
-    platform::MoveUiPointTo(*arrow, CanvasPoint(*arrow, platform::Vec2(screen)));
+    platform::MoveScreenPointTo(*arrow, platform::Vec2(screen));
     arrow->SetLocalEuler({0.0f, 0.0f, angle});
     arrow->SetActive(true);
   }

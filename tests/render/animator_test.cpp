@@ -63,5 +63,15 @@ TEST(AnimatorCreationTest, TheFirstStatePlaysWhenTheObjectComesAlive) {
   EXPECT_EQ(animator.GetCurrentStateName(), "Walk");
 }
 
+TEST(AnimatorCreationTest, AnAnimatorAddedInPlayStartsItsFirstStateAsItArrives) {
+  World world;
+  GameObject& body = world.GetActiveScene().CreateObject("monster");
+  body.CreateChild("Arm");
+  Animator& animator = body.AddComponent<Animator>();  // created at once, with no states yet
+  animator.AddState(Swing("Walk", true));
+  animator.AddState(Swing("Run", true));
+  EXPECT_EQ(animator.GetCurrentStateName(), "Walk");
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/sky_table.hpp"
 #include "content/ui/panel_data.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "content/ui/settings_panel.hpp"
@@ -36,7 +37,7 @@ class SettingTest : public ::testing::Test {
     content::ui::PanelData data;
     data.graphicsNames = {"G0", "G1", "G2", "G3", "G4", "G5"};
     data.fragmentsRatio = {60, 50, 40, 30, 20, 10};
-    data.skyNames = {"Morning", "Noon", "Afternoon"};
+    data.skies = content::LoadSkyTable();
     data.musicNames = data.soundNames = data.vibrateNames = {"Off", "On"};
     setting = &content::ui::BuildSettingsPanel(canvas, data, nullptr);
     world.Step(kDt);

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "content/sky_table.hpp"
 #include "content/ui/missions_panel.hpp"
 #include "content/ui/panel_data.hpp"
 #include "content/ui/settings_panel.hpp"
@@ -83,7 +84,7 @@ class StartUpTest : public ::testing::Test {
     content::ui::PanelData data;
     data.missions = {{"Destroy floors", 10, 100}, {"Use traps", 5, 50}, {"Half a city", 1, 70}, {"Watch videos", 2, 60}};
     data.graphicsNames = {"G0", "G1", "G2", "G3", "G4", "G5"};
-    data.skyNames = {"Morning", "Noon", "Afternoon"};
+    data.skies = content::LoadSkyTable();
     data.musicNames = data.soundNames = data.vibrateNames = {"Off", "On"};
     game.world.GetActiveScene().CreateObject("Data").AddComponent<shell::Data>();
     missions = &content::ui::BuildMissionsPanel(game.canvas, data, nullptr);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "city/fx_control.hpp"
+#include "content/sky_table.hpp"
+#include "content/ui/loading_cover.hpp"
 #include "content/ui/panel_data.hpp"
 #include "content/ui/settings_panel.hpp"
 #include "platform/render/animator.hpp"
+#include "platform/ui/ui_rect.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/setting.hpp"
 #include "shell/data.hpp"
@@ -25,13 +28,10 @@ class MainUITest : public ::testing::Test {
     scene.CreateObject("Audio").AddComponent<settings::AudioControl>();
     content::ui::PanelData data;
     data.graphicsNames = {"G0", "G1", "G2", "G3", "G4", "G5"};
-    data.skyNames = {"Morning", "Noon", "Afternoon"};
+    data.skies = content::LoadSkyTable();
     data.musicNames = data.soundNames = data.vibrateNames = {"Off", "On"};
     setting = &content::ui::BuildSettingsPanel(game.canvas, data, nullptr);
-    platform::GameObject& cover = scene.CreateObject("Cover");
-    platform::Animator& animator = cover.AddComponent<platform::Animator>();
-    animator.AddState({"idle", 1.0f, true, "", {{"", {{0.0f}}}}});
-    animator.AddState({MainUI::kLoadingState, 0.5f, false, "idle", {{"", {{0.0f}, {0.5f, {0.0f, 0.0f, 0.0f}, {}, {2.0f, 2.0f, 2.0f}}}}}});
+    platform::Animator& animator = content::ui::BuildLoadingCover(game.canvas);
     ui = &scene.CreateObject("Main UI").AddComponent<MainUI>();
     ui->_IngameON = {&scene.CreateObject("Level UI"), &game.bar.GetGameObject()};
     ui->_HomeON = {&scene.CreateObject("Home UI")};
@@ -44,6 +44,12 @@ class MainUITest : public ::testing::Test {
   [[nodiscard]] bool BarShown() const { return game.bar.GetGameObject().IsActiveSelf(); }
   [[nodiscard]] bool ResultShown() const { return game.summary.GetGameObject().GetChild(0)->IsActiveSelf(); }
   [[nodiscard]] const std::string& Covering() const { return ui->_Loading->GetCurrentStateName(); }
+  // How much of the canvas's height the covering shutter hides.
+  [[nodiscard]] float CoveredFraction() const {
+    const platform::Rect cover = ui->_Loading->GetGameObject().GetComponent<platform::UiRect>()->GetCanvasRect();
+    const platform::Rect whole = game.canvas.GetComponent<platform::Canvas>()->GetRect();
+    return cover.Size().y / whole.Size().y;
+  }
 
   test_support::ShopGame game;
   settings::Setting* setting = nullptr;
@@ -89,6 +95,24 @@ TEST_F(MainUITest, LeavingWithACountGoesHomeOnceTheGoldIsCollected) {
   EXPECT_FALSE(ui->IsIngame());
   EXPECT_TRUE(HomeShown());
   EXPECT_EQ(game.summary._Amount[0], 0.0f) << "the summary is cleared on the way home";
+}
+
+TEST_F(MainUITest, TheShutterCoversEverySwitchAndRollsUpAgain) {
+  EXPECT_EQ(CoveredFraction(), 0.0f) << "out of sight at the start";
+  for (const bool toLevel : {true, false}) {
+    SCOPED_TRACE(toLevel);
+    if (toLevel) {
+      ui->GoIngame();
+    } else {
+      setting->_HomeButton->onClick.Invoke();
+    }
+    game.Step();
+    EXPECT_EQ(Covering(), MainUI::kLoadingState);
+    EXPECT_NEAR(CoveredFraction(), 1.0f, 1e-5f) << "the whole screen is covered while the screens trade places";
+    game.StepTo(game.world.GetClock().GetTime() + 1.0);
+    EXPECT_EQ(Covering(), content::ui::kCoverIdleState);
+    EXPECT_EQ(CoveredFraction(), 0.0f);
+  }
 }
 
 TEST_F(MainUITest, TheLevelIsOnWhileTheFirstLevelObjectShows) {

@@ -9,6 +9,7 @@
 #include "platform/ui/joystick.hpp"
 #include "platform/ui/scroll_list.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_point.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -49,12 +50,16 @@ TEST_F(UiTest, AnchorsPlaceElementsInTheReferenceResolution) {
   struct Case {
     Vec2 anchorMin, anchorMax, pivot, position, size;
     Rect expected;  // canvas units
+    Vec3 scale{1.0f};
   };
   const Case cases[] = {
       {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {{10, 20}, {110, 70}}},
       {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}, {{1710, 970}, {1910, 1070}}},
       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {{910, 490}, {1010, 590}}},
       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, 80}, {{20, 0}, {1900, 80}}},
+      // The object's scale works about the pivot: a stretched cover wiped to half its height.
+      {{0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}, {{0, 540}, {1920, 1080}}, {1.0f, 0.5f, 1.0f}},
+      {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {{10, 20}, {10, 20}}, {0.0f, 0.0f, 1.0f}},
   };
   for (const Case& c : cases) {
     UiRect& rect = canvas.CreateChild("e").AddComponent<UiRect>();
@@ -62,6 +67,7 @@ TEST_F(UiTest, AnchorsPlaceElementsInTheReferenceResolution) {
     rect.SetPivot(c.pivot);
     rect.SetAnchoredPosition(c.position);
     rect.SetSizeDelta(c.size);
+    rect.GetGameObject().SetLocalScale(c.scale);
     const Rect got = rect.GetCanvasRect();
     EXPECT_TRUE(Approximately(Vec3(got.min, 0), Vec3(c.expected.min, 0))) << got.min.x << "," << got.min.y;
     EXPECT_TRUE(Approximately(Vec3(got.max, 0), Vec3(c.expected.max, 0))) << got.max.x << "," << got.max.y;
@@ -81,6 +87,19 @@ TEST_F(UiTest, TheCanvasScalesWithThePicture) {
     c2.SetMatch(c.match);
     EXPECT_NEAR(c2.GetScale(), c.scale, 1e-5f);
   }
+}
+
+TEST_F(UiTest, ScreenPointsCompareAcrossCanvasesOfOtherScales) {
+  // The same spot of a 960x540 picture, reached from a 1920 and from a 1280 canvas.
+  GameObject& small = world.GetActiveScene().CreateObject("Small Canvas");
+  small.AddComponent<Canvas>(Vec2(1280.0f, 720.0f));
+  GameObject& big = Add(canvas, {0, 0}, {400, 300}, {10, 10});
+  GameObject& other = Add(small, {0, 0}, {0, 0}, {10, 10});
+  Frame();
+  EXPECT_NEAR(ScreenPointOf(big).x, 202.5f, 1e-3f);  // the centre of 400..410 at half scale
+  MoveScreenPointTo(other, ScreenPointOf(big));
+  EXPECT_TRUE(Approximately(Vec3(ScreenPointOf(other), 0), Vec3(ScreenPointOf(big), 0)));
+  EXPECT_TRUE(Approximately(Vec3(UiPointOf(other), 0), Vec3(202.5f / 0.75f, 152.5f / 0.75f, 0)));
 }
 
 TEST_F(UiTest, AClickFiresOnceAndThePointerIsOverTheButton) {

@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -39,18 +40,12 @@ constexpr float kAspect = 16.0f / 9.0f;
 // The sun's elevation, kept in its Z angle too (see MapControl).
 constexpr float kSunElevation = 48.0f;
 
-// The city's skies keep a ground a little darker than their horizon.
-std::shared_ptr<platform::SkyMaterial> Sky(std::string name, Vec3 zenith, Vec3 horizon, Vec3 sun) {
-  return MakeSky(std::move(name), zenith, horizon, horizon * 0.6f, sun);
-}
-
-void AddSkies(city::MapControl& map) {
-  map._SkyboxMorning = {Sky("Morning Clear", {0.30f, 0.50f, 0.80f}, {0.93f, 0.82f, 0.70f}, {1.0f, 0.90f, 0.70f}),
-                        Sky("Morning Haze", {0.42f, 0.56f, 0.74f}, {0.88f, 0.86f, 0.80f}, {1.0f, 0.92f, 0.78f})};
-  map._SkyboxNoon = {Sky("Noon Clear", {0.18f, 0.42f, 0.82f}, {0.68f, 0.82f, 0.96f}, {1.0f, 0.97f, 0.88f}),
-                     Sky("Noon Bright", {0.26f, 0.52f, 0.88f}, {0.78f, 0.88f, 0.97f}, {1.0f, 0.98f, 0.92f})};
-  map._SkyboxAfternoon = {Sky("Afternoon Gold", {0.28f, 0.38f, 0.66f}, {0.98f, 0.70f, 0.45f}, {1.0f, 0.75f, 0.45f}),
-                          Sky("Afternoon Dusk", {0.22f, 0.26f, 0.50f}, {0.92f, 0.55f, 0.42f}, {1.0f, 0.62f, 0.38f})};
+// Morning, noon and afternoon, in the order of the sky table.
+void AddSkies(city::MapControl& map, const SkyTable& skies) {
+  const std::array times{&map._SkyboxMorning, &map._SkyboxNoon, &map._SkyboxAfternoon};
+  for (std::size_t t = 0; t < skies.size(); ++t) {
+    for (const SkyLook& look : skies[t].skies) times[t]->push_back(MakeSky(look));
+  }
 }
 
 // A view of the whole map from in front of it, a little above, looking along +Z.
@@ -85,8 +80,8 @@ void BuildControllers(GameObject& root, const GameData& data) {
   }
 }
 
-void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl& plane, int planes) {
-  map._Plane.assign(static_cast<std::size_t>(planes), nullptr);
+void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl& plane, const GameData& data) {
+  map._Plane.assign(static_cast<std::size_t>(data.planes.count), nullptr);
   map._Plane[0] = &plane;
   map._CreateRate = {5.0f, 10.0f};
   map._LimitX = {-150.0f, 50.0f};
@@ -95,7 +90,7 @@ void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl&
   map._LimitAngle = 6.0f;
   map._Light = &sun;
   map._LightRotateY = {-35.0f, 35.0f};
-  AddSkies(map);
+  AddSkies(map, data.skies);
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
   GameObject& planes = scene.CreateObject("Planes");
   city::PlaneControl& plane = *BuildPlane(planes, data.planes, world.GetClock().GetFixedDeltaTime()).GetComponent<city::PlaneControl>();
   city::MapControl& control = controllers.AddComponent<city::MapControl>();
-  SetUpMapControl(control, sun, plane, data.planes.count);
+  SetUpMapControl(control, sun, plane, data);
 
   BuildingLook look;
   look.floors = data.floors;

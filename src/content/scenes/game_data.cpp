@@ -116,6 +116,10 @@ GameData ReadGameData(const FieldReader& root) {
   return values;
 }
 
-GameData LoadGameData() { return ReadGameData(LoadDataFile(AssetPath("data.json"))); }
+GameData LoadGameData() {
+  GameData data = ReadGameData(LoadDataFile(AssetPath("data.json")));
+  data.skies = LoadSkyTable();
+  return data;
+}
 
 }  // namespace content

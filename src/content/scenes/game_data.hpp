@@ -4,6 +4,7 @@
 
 #include "content/data_file.hpp"
 #include "content/floor_plan.hpp"
+#include "content/sky_table.hpp"
 #include "content/scenes/plane_builder.hpp"
 #include "content/scenes/street_builder.hpp"
 #include "platform/physics/layer_collision_matrix.hpp"
@@ -23,11 +24,13 @@ struct GameData {
   CarSettings cars;
   /// The ambient planes.
   PlaneSettings planes;
+  /// The skies a map is shown under (assets/skies.json).
+  SkyTable skies;
 };
 
-/// Reads the values of a data file whose root value is `root`.
+/// Reads the values of a data file whose root value is `root` (with no skies).
 GameData ReadGameData(const FieldReader& root);
-/// Reads assets/data.json.
+/// Reads assets/data.json and the skies of assets/skies.json.
 GameData LoadGameData();
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "content/shop_settings.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
+#include "content/ui/loading_cover.hpp"
 #include "content/ui/map_list_ui.hpp"
 #include "content/ui/missions_panel.hpp"
 #include "content/ui/money_counter.hpp"
@@ -30,6 +31,7 @@
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/log/log.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/animator.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "platform/ui/button.hpp"
@@ -219,16 +221,22 @@ void BuildGame(platform::Scene& scene) {
   progress::ShopControl& shop = ui::BuildShop(canvas, shopSettings, cards);
   progress::MapsUI& mapList = ui::BuildMapList(canvas, cards);
   ui::BuildPopup(canvas);
-  progress::DailyMission& missions = ui::BuildMissionsPanel(canvas, panels, screens.missionsBadge);
-  progress::Achievement& achievements = ui::BuildAchievementsPanel(canvas, panels, screens.achievementsBadge);
-  settings::Setting& setting = ui::BuildSettingsPanel(canvas, panels, nullptr);
-  ui::BuildRatePanel(canvas);
-  ui::BuildMoneyCounter(canvas, panels);
+  // The progress and settings panels are laid out in their own reference size and draw over the
+  // screens, with the gold counter on top of everything the coins fly from.
+  GameObject& panelCanvas = scene.CreateObject("Panel Canvas");
+  panelCanvas.AddComponent<platform::Canvas>(ui::kReference).SetSortOrder(1);
+  progress::DailyMission& missions = ui::BuildMissionsPanel(panelCanvas, panels, screens.missionsBadge);
+  progress::Achievement& achievements = ui::BuildAchievementsPanel(panelCanvas, panels, screens.achievementsBadge);
+  settings::Setting& setting = ui::BuildSettingsPanel(panelCanvas, panels, nullptr);
+  ui::BuildRatePanel(panelCanvas);
+  ui::BuildMoneyCounter(panelCanvas, panels);
+  platform::Animator& cover = ui::BuildLoadingCover(panelCanvas);
 
   city.controllers->AddComponent<shell::CheckClick>();
   shell::MainUI& mainUI = city.controllers->AddComponent<shell::MainUI>();
   mainUI._IngameON = {screens.level, &bar.GetGameObject()};
   mainUI._HomeON = {screens.home};
+  mainUI._Loading = &cover;
   mainUI._ButtonHaveAudio01 = {screens.play};
   mainUI._ButtonHaveAudio02 = screens.homeButtons;
   mainUI._ButtonHaveAudio02.insert(mainUI._ButtonHaveAudio02.end(), screens.levelButtons.begin(), screens.levelButtons.end());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/sky_table.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/sky_material.hpp"
 
@@ -27,6 +28,11 @@ inline std::shared_ptr<platform::SkyMaterial> MakeSky(std::string name, platform
   sky->ground = ground;
   sky->sunColor = sun;
   return sky;
+}
+
+/// The sky material of a designer's sky.
+inline std::shared_ptr<platform::SkyMaterial> MakeSky(const SkyLook& look) {
+  return MakeSky(look.name, look.zenith, look.horizon, look.ground, look.sun);
 }
 
 }  // namespace content

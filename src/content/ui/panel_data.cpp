@@ -39,12 +39,6 @@ PanelData ReadPanelData(const FieldReader& root) {
   data.graphicsNames = Names<6>(settings.Field("graphicsNames"));
   const std::vector<FieldReader> ratios = settings.Field("fragmentsRatio").Items(6, 6);
   for (std::size_t i = 0; i < 6; ++i) data.fragmentsRatio[i] = ratios[i].Float(0.0f, 100.0f);
-  data.skyNames = Names<3>(settings.Field("skyNames"));
-  const std::vector<FieldReader> skies = settings.Field("skies").Items(3, 3);
-  for (std::size_t i = 0; i < 3; ++i) {
-    data.skies[i] = {skies[i].Field("zenith").Color(), skies[i].Field("horizon").Color(), skies[i].Field("ground").Color(),
-                     skies[i].Field("sun").Color(), skies[i].Field("sea").Color()};
-  }
   data.musicNames = Names<2>(settings.Field("musicNames"));
   data.soundNames = Names<2>(settings.Field("soundNames"));
   data.vibrateNames = Names<2>(settings.Field("vibrateNames"));
@@ -60,6 +54,10 @@ PanelData ReadPanelData(const FieldReader& root) {
   return data;
 }
 
-PanelData LoadPanelData() { return ReadPanelData(LoadDataFile(AssetPath("panels.json"))); }
+PanelData LoadPanelData() {
+  PanelData data = ReadPanelData(LoadDataFile(AssetPath("panels.json")));
+  data.skies = LoadSkyTable();
+  return data;
+}
 
 }  // namespace content::ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/data_file.hpp"
+#include "content/sky_table.hpp"
 
 namespace content::ui {
 
@@ -26,15 +27,6 @@ struct AchievementDesign {
   std::vector<int> rewards;
 };
 
-/// One sky, with the sea to match.
-struct SkyDesign {
-  platform::Vec3 zenith{0.0f};
-  platform::Vec3 horizon{0.0f};
-  platform::Vec3 ground{0.0f};
-  platform::Vec3 sun{1.0f};
-  platform::Vec3 sea{0.0f};
-};
-
 struct PanelData {
   /// Coin-burst slots of the wallet and coins per slot.
   int moneySlots = 1;
@@ -44,8 +36,8 @@ struct PanelData {
   std::vector<AchievementDesign> achievements;
   std::array<std::string, 6> graphicsNames;
   std::array<float, 6> fragmentsRatio{};
-  std::array<std::string, 3> skyNames;
-  std::array<SkyDesign, 3> skies;
+  /// The game's skies, of which the settings show the first of each time of day.
+  SkyTable skies;
   std::array<std::string, 2> musicNames;
   std::array<std::string, 2> soundNames;
   std::array<std::string, 2> vibrateNames;
@@ -54,9 +46,9 @@ struct PanelData {
   std::string appOpenUnit;
 };
 
-/// The values in a panels file whose root is `root`. Throws DataError.
+/// The values in a panels file whose root is `root` (with no skies). Throws DataError.
 PanelData ReadPanelData(const FieldReader& root);
-/// The values of assets/panels.json. Throws DataError.
+/// The values of assets/panels.json, with the skies of assets/skies.json. Throws DataError.
 PanelData LoadPanelData();
 
 }  // namespace content::ui

@@ -71,11 +71,11 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
   setting._FragmentsRatio = data.fragmentsRatio;
   setting._SkyButtons = sky.buttons;
   setting._SkyText = sky.value;
-  setting._SkyNames = data.skyNames;
   for (std::size_t i = 0; i < data.skies.size(); ++i) {
-    const auto& colors = data.skies[i];
-    setting._SkyMaterials[i] = MakeSky(data.skyNames[i], colors.zenith, colors.horizon, colors.ground, colors.sun);
-    setting._SeaMaterials[i] = MakePaint("Sea " + data.skyNames[i], colors.sea);
+    const TimeOfDay& time = data.skies[i];
+    setting._SkyNames[i] = time.name;
+    setting._SkyMaterials[i] = time.skies.empty() ? nullptr : MakeSky(time.skies.front());
+    setting._SeaMaterials[i] = MakePaint("Sea " + time.name, time.sea);
   }
   setting._Sea = sea;
   setting._MusicButtons = music.buttons;

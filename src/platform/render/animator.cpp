@@ -43,6 +43,9 @@ void Animator::AddState(AnimationState state) {
     }
   }
   m_states.push_back(std::move(state));
+  // An animator added to an object already in play was created with no states: its first one
+  // starts as it arrives.
+  if (m_current.empty() && IsActiveAndEnabled()) Play(m_states.front().name);
 }
 
 bool Animator::HasState(std::string_view name) const { return Find(name) != nullptr; }

@@ -12,7 +12,8 @@ namespace platform {
 
 class Animator final : public Copyable<Animator, Behaviour> {
  public:
-  /// Adds a state (or replaces the one of the same name). The first state added plays on creation.
+  /// Adds a state (or replaces the one of the same name). The first state added plays on creation,
+  /// or at once when the animator is already in play with nothing playing.
   void AddState(AnimationState state);
   /// Whether a state of that name exists.
   [[nodiscard]] bool HasState(std::string_view name) const;

@@ -22,7 +22,8 @@ void UiRect::Stretch(float inset) {
 Rect UiRect::Resolve(const Rect& parent) const {
   const Vec2 lo = parent.min + m_anchorMin * parent.Size();
   const Vec2 hi = parent.min + m_anchorMax * parent.Size();
-  const Vec2 size = hi - lo + m_sizeDelta;
+  // The object's scale shrinks or grows the element about its pivot (how UI animations pop and wipe).
+  const Vec2 size = (hi - lo + m_sizeDelta) * Vec2(GetGameObject().GetLocalScale());
   const Vec2 pivotAt = glm::mix(lo, hi, m_pivot) + m_position;
   const Vec2 min = pivotAt - size * m_pivot;
   return {min, min + size};

@@ -39,7 +39,8 @@ class UiRect final : public Copyable<UiRect> {
   /// Stretches the element over its parent, inset by `inset` on every side.
   void Stretch(float inset = 0.0f);
 
-  /// The rectangle inside `parent`, both in canvas units.
+  /// The rectangle inside `parent`, both in canvas units, scaled about the pivot by the object's
+  /// local scale.
   [[nodiscard]] Rect Resolve(const Rect& parent) const;
   /// The rectangle in canvas units (up the tree to the canvas; empty outside any canvas).
   [[nodiscard]] Rect GetCanvasRect() const;
