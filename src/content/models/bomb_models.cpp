@@ -1,0 +1,152 @@
+#include "content/models/bomb_models.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "content/models/bomb_shapes.hpp"
+#include "content/models/model_effects.hpp"
+#include "content/models/rocket_model.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "platform/render/particle_effect.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::ParticleSettings;
+using platform::Vec3;
+
+// Where the thrown fire bomb waits: below the ground, far from the city and its zero target.
+constexpr Vec3 kOutOfTheWay{0.0f, -1000.0f, 0.0f};
+
+// Olive drab, the bomber's bomb.
+constexpr BombLook kDropBomb{1.8f, 0.26f, {0.30f, 0.34f, 0.22f}, {0.22f, 0.25f, 0.17f}, {0.95f, 0.78f, 0.15f},
+                             {0.24f, 0.27f, 0.18f}, 1};
+// A fat grey canister with the red rings of a cluster load.
+constexpr BombLook kDropClusterParent{2.6f, 0.42f, {0.62f, 0.64f, 0.66f}, {0.80f, 0.12f, 0.10f},
+                                      {0.80f, 0.12f, 0.10f}, {0.35f, 0.36f, 0.38f}, 3};
+// Yellow bomblets.
+constexpr BombLook kDropClusterChild{1.0f, 0.17f, {0.92f, 0.75f, 0.12f}, {0.15f, 0.15f, 0.15f},
+                                     {0.10f, 0.10f, 0.10f}, {0.20f, 0.20f, 0.20f}, 1};
+// Dark steel with orange rings.
+constexpr BombLook kAttachedClusterParent{2.4f, 0.4f, {0.18f, 0.19f, 0.21f}, {0.95f, 0.45f, 0.10f},
+                                          {0.95f, 0.45f, 0.10f}, {0.12f, 0.12f, 0.14f}, 2};
+constexpr BombLook kAttachedClusterChild{1.0f, 0.17f, {0.95f, 0.45f, 0.10f}, {0.18f, 0.19f, 0.21f},
+                                         {0.10f, 0.10f, 0.10f}, {0.18f, 0.19f, 0.21f}, 1};
+// Red incendiaries.
+constexpr BombLook kFireParent{1.6f, 0.3f, {0.75f, 0.10f, 0.06f}, {0.12f, 0.12f, 0.12f}, {0.95f, 0.80f, 0.10f},
+                               {0.12f, 0.12f, 0.12f}, 2};
+constexpr BombLook kFireChild{1.0f, 0.16f, {0.90f, 0.30f, 0.05f}, {0.95f, 0.80f, 0.10f}, {0.12f, 0.12f, 0.12f},
+                              {0.12f, 0.12f, 0.12f}, 1};
+
+// A bomb's body: it feels gravity unless told otherwise, and meets nothing (see the header).
+platform::RigidBody& AddBombBody(GameObject& root, float mass, bool kinematic, bool useGravity = true) {
+  platform::RigidBodySettings settings;
+  settings.mass = mass;
+  settings.angularDrag = 0.0f;
+  settings.kinematic = kinematic;
+  settings.useGravity = useGravity;
+  return root.AddComponent<platform::RigidBody>(settings);
+}
+
+void AddEffect(GameObject& parent, const char* name, Vec3 at, const ParticleSettings& settings) {
+  GameObject& effect = parent.CreateChild(name);
+  effect.SetLocalPosition(at);
+  effect.AddComponent<platform::ParticleEffect>(settings);
+}
+
+Vec3 TailOf(const BombLook& look) { return {0.0f, 0.0f, -0.5f * look.length}; }
+
+// A bomb released from a plane: the root falls, child 0 is the body.
+void BuildDroppedBomb(GameObject& root, const BombLook& look, float mass) {
+  AddBombBody(root, mass, false);
+  AddSolids(root, "Body", FinnedBomb(look));
+}
+
+// A bomb thrown out of a burst: its heading marker first when the trap aims it by one, then its
+// body and its trail.
+void BuildBomblet(GameObject& root, const BombLook& look, const ParticleSettings& trail, std::optional<Vec3> heading) {
+  AddBombBody(root, 1.0f, false);
+  if (heading) root.CreateChild("Direction").SetLocalPosition(*heading);
+  AddSolids(root, "Body", FinnedBomb(look));
+  AddEffect(root, "Trail", TailOf(look), trail);
+}
+
+// Three sticks of dynamite lying along X, taped together, with a timer on the front (-Z, toward
+// the camera) and its wires.
+std::vector<Solid> ChargePack() {
+  const Vec3 stick{0.78f, 0.10f, 0.07f};
+  const Vec3 tape{0.08f};
+  const float half = 0.65f;
+  const float radius = 0.16f;
+  std::vector<Solid> shapes;
+  for (const platform::Vec2 yz : {platform::Vec2{-0.1f, -0.16f}, platform::Vec2{-0.1f, 0.16f}, platform::Vec2{0.17f, 0.0f}}) {
+    shapes.push_back(Tube({-half, yz.x, yz.y}, {half, yz.x, yz.y}, radius, radius, stick));
+    for (const float x : {-0.35f, 0.35f}) {
+      shapes.push_back(Tube({x - 0.05f, yz.x, yz.y}, {x + 0.05f, yz.x, yz.y}, 1.08f * radius, 1.08f * radius, tape));
+    }
+  }
+  shapes.push_back(Box({0.0f, 0.12f, -0.27f}, {0.46f, 0.26f, 0.12f}, Vec3(0.12f)));
+  shapes.push_back(Box({0.05f, 0.13f, -0.334f}, {0.26f, 0.11f, 0.012f}, {0.2f, 0.9f, 0.3f}));
+  shapes.push_back(Ball({-0.15f, 0.13f, -0.335f}, Vec3(0.035f), {1.0f, 0.15f, 0.08f}, 8));
+  shapes.push_back(Tube({0.22f, 0.22f, -0.28f}, {0.5f, 0.33f, -0.02f}, 0.018f, 0.018f, {0.9f, 0.1f, 0.1f}, 6));
+  shapes.push_back(Tube({0.22f, 0.05f, -0.28f}, {0.52f, -0.1f, -0.3f}, 0.018f, 0.018f, {0.1f, 0.3f, 0.9f}, 6));
+  return shapes;
+}
+
+// Stuck where a tap lands, moving with whatever it is stuck to: no body of its own, and no
+// collider, which would join the body of the fragment it rides on.
+void BuildAttachedBomb(GameObject& root) {
+  AddSolids(root, "Body", ChargePack());
+  AddEffect(root, "Blink", {-0.15f, 0.13f, -0.37f}, WarningBlink());
+}
+
+struct BombTemplate {
+  const char* path;
+  platform::Resources::TemplateBuilder build;
+};
+
+const std::vector<BombTemplate>& Templates() {
+  static const std::vector<BombTemplate> templates = {
+      {kDropBombPath, [](GameObject& root) { BuildDroppedBomb(root, kDropBomb, 5.0f); }},
+      {kDropClusterParentBombPath, [](GameObject& root) { BuildDroppedBomb(root, kDropClusterParent, 8.0f); }},
+      {kDropClusterBombPath, [](GameObject& root) { BuildBomblet(root, kDropClusterChild, BombletSmoke(), std::nullopt); }},
+      {kAttachedBombPath, BuildAttachedBomb},
+      // The parent falls nose down, so its children, turned like it, head down at the city.
+      {kAttachedClusterBombPath,
+       [](GameObject& root) { BuildBomblet(root, kAttachedClusterChild, BombletSmoke(), Vec3(0.0f, -1.0f, 0.0f)); }},
+      // The parent is turned to face its target, so its children, turned like it, fly on at it.
+      {kFireBombPath, [](GameObject& root) { BuildBomblet(root, kFireChild, BurningTrail(0.5f), platform::axis::kForward); }},
+  };
+  return templates;
+}
+
+}  // namespace
+
+void RegisterBombAndPlaneModels(platform::Resources& resources) {
+  for (const BombTemplate& bomb : Templates()) resources.RegisterTemplate(bomb.path, bomb.build);
+  RegisterRocket(resources);
+}
+
+GameObject& BuildAttachedClusterParentBomb(GameObject& parent) {
+  GameObject& bomb = parent.CreateChild("Parent Bomb");
+  AddBombBody(bomb, 8.0f, true);
+  // Nose down (forward turned onto -Y); the root stays square, its rotation the children's base.
+  AddSolids(bomb, "Body", FinnedBomb(kAttachedClusterParent)).SetLocalEuler({90.0f, 0.0f, 0.0f});
+  bomb.SetActive(false);
+  return bomb;
+}
+
+GameObject& BuildFireParentBomb(GameObject& parent) {
+  GameObject& bomb = parent.CreateChild("Parent Bomb");
+  bomb.SetPosition(kOutOfTheWay);
+  // Thrown straight at its target: no gravity to bend it off the line it bursts on.
+  AddBombBody(bomb, 4.0f, true, false);
+  GameObject& body = AddSolids(bomb, "Body", FinnedBomb(kFireParent));
+  AddEffect(body, "Flames", TailOf(kFireParent), BurningTrail(1.0f));
+  return bomb;
+}
+
+}  // namespace content
