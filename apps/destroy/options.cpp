@@ -87,7 +87,7 @@ const std::vector<OptionRule>& Rules() {
        [](Options& o, std::string_view) { o.overlay = true; return std::string(); }},
       {"--skip-splash", "", "start at the loading screen instead of the splash",
        [](Options& o, std::string_view) { o.skipSplash = true; return std::string(); }},
-      {"--demo", "", "play a session by itself (a level with three nuclear bombs), print its figures and quit",
+      {"--demo", "", "play a session by itself (map 0, the shop, a trial, a bought map played), print its figures and quit",
        [](Options& o, std::string_view) { o.demo = true; return std::string(); }},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},

@@ -129,7 +129,9 @@ int Run(const Options& options) {
           << "frames: " << frames << "\n"
           << "game_time: " << world.GetClock().GetTime() << "\n";
   if (options.demo) {
-    figures << "destroy_percent: " << demo.destroyPercent << "\n"
+    figures << "trial_uses: " << demo.trialUses << "\n"
+            << "map_played: " << demo.mapPlayed << "\n"
+            << "destroy_percent: " << demo.destroyPercent << "\n"
             << "floors_destroyed: " << demo.floorsDestroyed << "\n"
             << "buildings_destroyed: " << demo.buildingsDestroyed << "\n"
             << "gold_before: " << demo.goldBefore << "\n"

@@ -3,6 +3,7 @@
 #include "content/ui/panel_data.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/image.hpp"
 #include "progress/money_fx.hpp"
 
 namespace content::ui {
@@ -13,9 +14,9 @@ progress::MoneyFX& BuildMoneyCounter(platform::GameObject& canvas, const PanelDa
   progress::MoneyFX& money = root.AddComponent<progress::MoneyFX>();
 
   platform::GameObject& counter = AddRect(root, "Counter", {1.0f, 1.0f}, {-20.0f, -16.0f}, {210.0f, 56.0f});
-  AddBox(counter, colors::kTrack);
+  AddBox(counter, colors::kTrack).SetPointerTarget(false);  // it only shows the wallet
   platform::GameObject& coin = AddRect(counter, "Coin", {0.0f, 0.5f}, {10.0f, 0.0f}, {40.0f, 40.0f});
-  AddCoin(coin);
+  AddCoin(coin).SetPointerTarget(false);
   money.goldRect = &coin;
   money.goldText = &AddLabelAt(counter, "Gold", "0", {1.0f, 0.5f}, {-14.0f, 0.0f}, {140.0f, 48.0f}, 32.0f,
                              platform::Text::Align::kRight, colors::kGold);

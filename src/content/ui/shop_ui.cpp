@@ -97,7 +97,8 @@ progress::ShopControl& BuildShop(GameObject& canvas, const ShopSettings& shop, c
   for (std::size_t k = 0; k < std::size(kPageNames); ++k) {
     control._ShopButtons.push_back(&AddTab(pageTabs, kPageNames[k], k, std::size(kPageNames)));
   }
-  platform::Button& close = AddButton(window, "Close", {1.0f, 1.0f}, {-30.0f, -30.0f}, {100.0f, 100.0f}, kCardColor, "X");
+  // Top left: the gold counter keeps the top-right corner over every screen.
+  platform::Button& close = AddButton(window, "Close", {0.0f, 1.0f}, {30.0f, -30.0f}, {100.0f, 100.0f}, kCardColor, "X");
   close.onClick.AddListener([&control] { control.CloseShop(); });
   window.SetActive(false);
 
