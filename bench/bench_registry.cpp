@@ -1,5 +1,6 @@
 #include "bench/bench_registry.hpp"
 
+#include "bench/city_bench.hpp"
 #include "bench/content_bench.hpp"
 #include "bench/physics_bench.hpp"
 #include "bench/render_bench.hpp"
@@ -14,6 +15,7 @@ const std::vector<BenchEntry>& AllBenches() {
       {"sounds", RunSoundBench},
       {"render", RunRenderBench},
       {"physics", RunPhysicsBench},
+      {"city", RunCityBench},
   };
   return benches;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "bench/bench_clock.hpp"
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
 #include "content/floor_plan.hpp"
@@ -22,9 +23,6 @@ int FloorCount(const content::CityLayout& city) {
 
 // Frames until the first map is set up, reloaded and combined.
 constexpr int kSetupFrames = 6;
-
-using Clock = std::chrono::steady_clock;
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
 
@@ -49,7 +47,7 @@ int RunContentBench(const BenchContext& context) {
     }
   }
 
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   const content::CityLayout city = content::GenerateCity(*largest);
   std::size_t fragments = 0;
   std::size_t triangles = 0;
@@ -62,7 +60,7 @@ int RunContentBench(const BenchContext& context) {
       }
     }
   }
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
 
   // The same map as the game's object trees: built, then set up by the map control in its first frames.
   platform::World world(context.seed);

@@ -6,14 +6,13 @@
 
 #include "bench/physics_bench.hpp"
 
-#include <btBulletDynamicsCommon.h>
-
-#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/bare_world.hpp"
+#include "bench/bench_clock.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -38,8 +37,6 @@ constexpr Vec3 kBlastCentre{0.0f, 10.0f, 0.0f};
 constexpr float kBlastRadius = 6.0f;
 constexpr float kBlastAcceleration = 600.0f;
 
-constexpr std::uint32_t Bit(int layer) { return 1u << static_cast<unsigned>(layer); }
-
 Vec3 FragmentPosition(int floor, int row, int column) {
   const auto offset = [](int i) { return static_cast<float>(i) - 0.5f * static_cast<float>(kSide - 1); };
   return {offset(column), static_cast<float>(floor) * kFloorHeight + 0.5f, offset(row)};
@@ -59,10 +56,6 @@ platform::PhysicsSettings BuildingSettings() {
   }
   settings.layerCollisions.SetCollide(kFloorLayer, kGroundLayer, false);
   return settings;
-}
-
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
 }
 
 // The building in the game's scene, with our physics.
@@ -102,7 +95,7 @@ class OurCity {
   // loose and pushed. Returns the indices of the fragments it reached.
   std::vector<int> Blast() {
     std::vector<platform::RaycastHit> hits;
-    m_physics.SphereCastAll(kBlastCentre, kBlastRadius, platform::axis::kForward, hits, 0.0f, Bit(kInLayer));
+    m_physics.SphereCastAll(kBlastCentre, kBlastRadius, platform::axis::kForward, hits, 0.0f, LayerBit(kInLayer));
     std::vector<int> reached;
     for (const platform::RaycastHit& hit : hits) {
       platform::GameObject& fragment = *hit.object;
@@ -134,56 +127,38 @@ class OurCity {
 class BareCity {
  public:
   BareCity() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 1 << 14;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 1 << 14;
-    m_configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
-    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_configuration.get());
-    m_broadphase = std::make_unique<btDbvtBroadphase>();
-    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                        m_configuration.get());
-    m_world->setForceUpdateAllAabbs(false);
-    m_world->setGravity(btVector3(0, -9.81f, 0));
-
+    btDiscreteDynamicsWorld& world = m_bare.Get();
     auto& ground = Add(std::make_unique<btCollisionObject>(), m_groundShape, kGroundPosition);
     ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    m_world->addCollisionObject(&ground, Bit(kGroundLayer), Bit(kOutLayer));
+    world.addCollisionObject(&ground, LayerBit(kGroundLayer), LayerBit(kOutLayer));
     for (int f = 0; f < kFloors; ++f) {
       auto floor = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, &m_slabShape));
       btRigidBody& slab = *floor;
       Add(std::move(floor), m_slabShape, SlabPosition(f));
       slab.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-      m_world->addRigidBody(&slab, Bit(kFloorLayer), Bit(kOutLayer));
+      world.addRigidBody(&slab, LayerBit(kFloorLayer), LayerBit(kOutLayer));
       for (int r = 0; r < kSide; ++r) {
         for (int c = 0; c < kSide; ++c) {
           btCollisionObject& fragment =
               Add(std::make_unique<btCollisionObject>(), m_cubeShape, FragmentPosition(f, r, c));
           fragment.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
-          m_world->addCollisionObject(&fragment, Bit(kInLayer), 0);
+          world.addCollisionObject(&fragment, LayerBit(kInLayer), 0);
           fragment.setActivationState(ISLAND_SLEEPING);
           m_fragments.push_back(&fragment);
         }
       }
     }
   }
-  BareCity(const BareCity&) = delete;
-  BareCity& operator=(const BareCity&) = delete;
-
-  ~BareCity() {
-    for (int i = m_world->getNumCollisionObjects() - 1; i >= 0; --i) {
-      m_world->removeCollisionObject(m_world->getCollisionObjectArray()[i]);
-    }
-  }
 
   void Blast(const std::vector<int>& reached) {
     btVector3 inertia;
     m_cubeShape.calculateLocalInertia(1.0f, inertia);
+    btDiscreteDynamicsWorld& world = m_bare.Get();
     for (const int index : reached) {
       btCollisionObject* fragment = m_fragments[static_cast<std::size_t>(index)];
       const btTransform pose = fragment->getWorldTransform();
-      m_world->removeCollisionObject(fragment);
+      world.removeCollisionObject(fragment);
       auto owned =
           std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &m_cubeShape, inertia));
       btRigidBody& body = *owned;
@@ -193,13 +168,13 @@ class BareCity {
       const Vec3 at(pose.getOrigin().x(), pose.getOrigin().y(), pose.getOrigin().z());
       const Vec3 push = platform::Normalize(at - kBlastCentre) * kBlastAcceleration * kStep;
       body.setLinearVelocity(btVector3(push.x, push.y, push.z));
-      m_world->addRigidBody(&body, Bit(kOutLayer), Bit(kGroundLayer) | Bit(kFloorLayer) | Bit(kOutLayer));
+      world.addRigidBody(&body, LayerBit(kOutLayer), LayerBit(kGroundLayer) | LayerBit(kFloorLayer) | LayerBit(kOutLayer));
       m_bodies.push_back(&body);
       m_owned.push_back(std::move(owned));
     }
   }
 
-  void Step() { m_world->stepSimulation(kStep, 0); }
+  void Step() { m_bare.Step(kStep); }
 
   [[nodiscard]] std::size_t AwakeBodies() const {
     std::size_t awake = 0;
@@ -217,17 +192,14 @@ class BareCity {
     return ref;
   }
 
+  // Shapes and objects outlive the world, which takes the objects out when it goes.
   btBoxShape m_groundShape{btVector3(kGroundSize.x, kGroundSize.y, kGroundSize.z) * 0.5f};
   btBoxShape m_slabShape{btVector3(kSlabSize.x, kSlabSize.y, kSlabSize.z) * 0.5f};
   btBoxShape m_cubeShape{btVector3(0.5f, 0.5f, 0.5f)};
-  std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
-  std::unique_ptr<btCollisionDispatcher> m_dispatcher;
-  std::unique_ptr<btDbvtBroadphase> m_broadphase;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> m_world;
   std::vector<std::unique_ptr<btCollisionObject>> m_owned;
   std::vector<btCollisionObject*> m_fragments;
   std::vector<btRigidBody*> m_bodies;
+  BareWorld m_bare;
 };
 
 struct PhaseTimes {
@@ -237,7 +209,6 @@ struct PhaseTimes {
 
 // Steps both worlds in turn; milliseconds per step of each.
 PhaseTimes StepBoth(OurCity& ours, BareCity& bare) {
-  using Clock = std::chrono::steady_clock;
   Clock::duration oursTotal{};
   Clock::duration bareTotal{};
   for (int i = 0; i < kStepsPerPhase; ++i) {
@@ -261,9 +232,9 @@ int RunPhysicsBench(const BenchContext& context) {
   bare.Step();
   const PhaseTimes rest = StepBoth(ours, bare);
 
-  const auto blastStart = std::chrono::steady_clock::now();
+  const auto blastStart = Clock::now();
   const std::vector<int> reached = ours.Blast();
-  const double blastMilliseconds = Milliseconds(std::chrono::steady_clock::now() - blastStart);
+  const double blastMilliseconds = Milliseconds(Clock::now() - blastStart);
   bare.Blast(reached);
   const PhaseTimes blast = StepBoth(ours, bare);
   const platform::PhysicsCounters& counters = ours.Counters();
