@@ -14,6 +14,7 @@
 #include "shell/loading.hpp"
 #include "shell/main_ui.hpp"
 #include "traps/nuclear_bomb.hpp"
+#include "traps/plane_crash.hpp"
 #include "traps/select_trap.hpp"
 
 namespace city {
@@ -149,6 +150,7 @@ void MapControl::RestartPlanes() {
 void MapControl::GoHome() {
   HideAllMaps();
   ShowAndReload(0);
+  if (traps::PlaneCrash::ins != nullptr) traps::PlaneCrash::ins->ActiveRandomInHome();
   if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayMusic(kHomeMusic);
 }
 
@@ -166,6 +168,7 @@ void MapControl::Reload() {
 
 void MapControl::ResetTrap() {
   if (traps::NuclearBomb::ins != nullptr) traps::NuclearBomb::ins->ResetALL();
+  if (traps::PlaneCrash::ins != nullptr) traps::PlaneCrash::ins->ResetALL();
 }
 
 int MapControl::GetFloorsAmount() {

@@ -9,6 +9,7 @@
 #include "platform/log/log.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/pref_keys.hpp"
+#include "traps/plane_crash.hpp"
 
 namespace shell {
 namespace {
@@ -71,6 +72,7 @@ void Loading::CheckEndLoading() {
   if (elapsed <= _LoadingLifeTime) return;
   _LoadingBG->SetActive(false);
   WriteFlag(0);
+  if (traps::PlaneCrash::ins != nullptr) traps::PlaneCrash::ins->ActiveRandomInHome();
   if (city::MapControl::ins != nullptr) city::MapControl::ins->StartCreatePlane();
   LogPhase("loading", elapsed);
 }

@@ -14,6 +14,7 @@
 #include "city/plane_control.hpp"
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
+#include "content/models/trap_models.hpp"
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/building_builder.hpp"
 #include "content/scenes/effects.hpp"
@@ -39,6 +40,11 @@ constexpr float kFieldOfView = 50.0f;
 constexpr float kAspect = 16.0f / 9.0f;
 // The sun's elevation, kept in its Z angle too (see MapControl).
 constexpr float kSunElevation = 48.0f;
+// Sounds of the ambient planes: a jet engine, and tearing metal when one is shot down.
+constexpr int kAmbientPlaneEngine = 21;
+constexpr int kAmbientPlaneCrash = 12;
+// The camera's anchor, where the plane crash's planes set out from, sits this far ahead of it.
+constexpr float kAnchorAhead = 8.0f;
 
 // Morning, noon and afternoon, in the order of the sky table.
 void AddSkies(city::MapControl& map, const SkyTable& skies) {
@@ -67,6 +73,7 @@ GameObject& BuildCamera(platform::Scene& scene) {
   camera.AddComponent<platform::Camera>().SetFieldOfView(kFieldOfView);
   camera.AddComponent<platform::AudioListener>();
   camera.AddComponent<city::CameraControl>()._Magnitude = 0.12f;
+  camera.CreateChild("Anchor").SetLocalPosition({0.0f, 0.0f, kAnchorAhead});
   return rig;
 }
 
@@ -90,6 +97,8 @@ void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl&
   map._LimitAngle = 6.0f;
   map._Light = &sun;
   map._LightRotateY = {-35.0f, 35.0f};
+  map._PlaneAudio = kAmbientPlaneEngine;
+  map._ExplosionAudio = kAmbientPlaneCrash;
   AddSkies(map, data.skies);
 }
 
@@ -103,6 +112,7 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
     physics->SetSettings(settings);
   }
   RegisterEffects(world.GetResources());
+  RegisterTrapModels(world.GetResources());
 
   GameObject& controllers = scene.CreateObject(kControllersName);
   BuildControllers(controllers, data);

@@ -12,6 +12,7 @@
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/paint.hpp"
+#include "content/scenes/plane_crash_builder.hpp"
 #include "content/shop_settings.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
@@ -212,6 +213,7 @@ void BuildGame(platform::Scene& scene) {
   for (const ui::AchievementDesign& design : panels.achievements) icons.push_back(design.icon);
   ui::AddAchievementIcons(world.GetResources(), icons);
   BuildNuclearBomb(scene);
+  BuildPlaneCrash(scene);
 
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>(kCanvasSize);

@@ -3,7 +3,7 @@
 // the home buttons, the level's percentage and buttons, the trap bar, the result panel, the gold
 // counter, the shop, the purchase prompt, the map list and the settings, missions, achievements
 // and rate panels, with every controller of the game wired to them. The nuclear bomb sits on
-// trap (0, 0).
+// trap (0, 0), the plane crash on trap (1, 3).
 
 namespace platform {
 class World;

@@ -1,0 +1,76 @@
+#include "traps/plane_trap.hpp"
+
+#include "city/fx_control.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "shell/data.hpp"
+#include "traps/plane_crash.hpp"
+
+namespace traps {
+namespace {
+
+using platform::GameObject;
+
+// Layer of the pieces while they sit in a whole plane: a layer that meets nothing, so the whole
+// model alone decides what the plane touches.
+constexpr int kPiecesLayer = 27;
+// The family credited with the piece blasts of a pool whose losses are not planes shot down.
+constexpr int kAirFamily = 1;
+// Effect shown where a plane leaves the play area.
+constexpr int kLeaveEffect = 2;
+// The play area is measured from the city centre.
+constexpr platform::Vec3 kCityCentre{-50.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+void PlaneTrap::SetupALL() {
+  _Rig = GetGameObject().GetComponent<platform::RigidBody>();
+  TakePieces();
+}
+
+void PlaneTrap::StartMove(platform::Vec3 _pos, platform::Vec3 _dir, int _idAudio, float _force) {
+  StartEngine(_idAudio);
+  GameObject& plane = GetGameObject();
+  plane.SetPosition(_pos);
+  plane.LookAt(_dir);
+  _Rig->SetKinematic(false);
+  _Rig->SetVelocity(platform::Vec3(0.0f));
+  _Rig->AddForce(plane.GetForward() * _force, platform::ForceMode::kAcceleration);
+}
+
+void PlaneTrap::OnUpdate() {
+  GameObject& plane = GetGameObject();
+  if (glm::distance(plane.GetPosition(), kCityCentre) <= shell::Data::ins->DistanceTrapOFF) return;
+  if (GameObject* effect = city::FxControl::ins != nullptr ? city::FxControl::ins->GetFX(kLeaveEffect) : nullptr) {
+    effect->SetActive(false);
+    effect->SetPosition(plane.GetPosition());
+    effect->SetActive(true);
+  }
+  ResetALL();
+}
+
+void PlaneTrap::OnContact(const platform::Contact& /*contact*/) { Explosion(); }
+
+void PlaneTrap::OnTriggerEnter(const platform::Contact& /*contact*/) { Explosion(); }
+
+void PlaneTrap::Explosion() {
+  if (_Destroyed) return;
+  _Destroyed = true;
+  if (!_DontPlusSummary) CountShotDown();
+  Burst(PlaneCrash::ins != nullptr ? PlaneCrash::ins->_ExplosionAudio : -1, _DontPlusSummary ? kAirFamily : -1);
+  // The wreck hangs where it was hit while its pieces fly.
+  _Rig->SetKinematic(true);
+  StartSequence(ReturnAfterExplode());
+}
+
+platform::Sequence PlaneTrap::ReturnAfterExplode() {
+  co_await platform::Wait(_TimeResetAfterExplode);
+  ResetALL();
+}
+
+void PlaneTrap::ResetALL() {
+  _Rig->SetKinematic(false);
+  Reassemble(kPiecesLayer);
+}
+
+}  // namespace traps
