@@ -91,13 +91,15 @@ void Summary::SetupALL(platform::Event<> _ev) {
 }
 
 void Summary::GetReward(platform::Event<> _ev) {
+  // With no gold for the first kind the continuation runs at once and may clear the summary
+  // (going home, switching maps): the other kinds are paid what the panel showed all the same.
+  const std::array<float, kKinds> rewards = _FinalReward;
   for (std::size_t i = 0; i < kKinds; ++i) {
     // The coins fly from the reward label, a point of the canvas.
     const platform::GameObject& label =
         i < _RewardText.size() && _RewardText[i] != nullptr ? _RewardText[i]->GetGameObject() : GetGameObject();
     const platform::Vec3 from = progress::MoneyFX::PointOf(label);
-    progress::MoneyFX::ins->GoldFX(from, i == 0 ? _ev : platform::Event<>{}, static_cast<int>(_FinalReward[i]),
-                                   kCoinsPerReward);
+    progress::MoneyFX::ins->GoldFX(from, i == 0 ? _ev : platform::Event<>{}, static_cast<int>(rewards[i]), kCoinsPerReward);
   }
 }
 

@@ -66,6 +66,8 @@ void Setting::OnStart() {
   Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(progress::keys::kSound, 2))]);
   Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(progress::keys::kVibrate, 2))]);
   OnPress(_HomeButton, [this] { GoHome(); });
+  // The game opens on the home screen, where the privacy options show only if the consent step asks for them.
+  if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
 }
 
 void Setting::ApplyGraphics(int level) {

@@ -244,7 +244,12 @@ void BuildGame(platform::Scene& scene) {
   mainUI._ButtonHaveAudio02.insert(mainUI._ButtonHaveAudio02.end(), screens.levelButtons.begin(), screens.levelButtons.end());
   screens.play->onClick.AddListener([] { shell::MainUI::ins->GoIngame(); });
   screens.shop->onClick.AddListener([&shop] { shop.OpenShop(0); });
-  for (platform::Button* button : {screens.maps, screens.levelMaps}) button->onClick.AddListener([&mapList] { mapList.Open(); });
+  screens.levelMaps->onClick.AddListener([&mapList] { mapList.Open(); });
+  // A map starts where it is loaded: picked from the home screen, it is picked in a level.
+  screens.maps->onClick.AddListener([&mapList] {
+    shell::MainUI::ins->GoIngame();
+    mapList.Open();
+  });
   for (platform::Button* button : {screens.settings, screens.levelSettings}) {
     button->onClick.AddListener([panel = &PanelOf(setting)] { panel->SetActive(true); });
   }

@@ -107,10 +107,26 @@ void AdService::Close() {
 }
 
 void AdService::Click() {
-  if (m_screen == AdScreenKind::kAppOpen && m_appOpen != nullptr) {
-    Record("app-open clicked");
-    m_appOpen->onClicked.Invoke();
+  // What a network would take to the advertiser's page, the local service records.
+  switch (m_screen) {
+    case AdScreenKind::kInterstitial:
+      Record("interstitial clicked");
+      break;
+    case AdScreenKind::kRewarded:
+      Record("rewarded clicked");
+      break;
+    case AdScreenKind::kAppOpen:
+      Record("app-open clicked");
+      if (m_appOpen != nullptr) m_appOpen->onClicked.Invoke();
+      break;
+    case AdScreenKind::kPrivacyForm:
+    case AdScreenKind::kNone:
+      break;
   }
+}
+
+void AdService::ClickBanner() {
+  if (m_banner) Record("banner clicked");
 }
 
 void AdService::Finish(bool earned) {

@@ -137,6 +137,8 @@ class AdService final : public System {
   void Close();
   /// The player presses the advertisement on screen.
   void Click();
+  /// The player presses the banner strip.
+  void ClickBanner();
   /// Everything the service was asked and answered, oldest first ("interstitial shown", ...).
   [[nodiscard]] const std::vector<std::string>& GetRecords() const { return m_records; }
 

@@ -49,9 +49,8 @@ void AdScreenView::OnCreate() {
   m_fullScreen->AddComponent<UiRect>().Stretch();
   m_fullScreen->AddComponent<Image>(Vec4(0.0f, 0.0f, 0.0f, 0.86f));
   GameObject& card = Element(*m_fullScreen, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 500.0f}, {0.93f, 0.94f, 0.97f, 1.0f});
-  Element(card, "Art", {0.5f, 1.0f}, {0.0f, -40.0f}, {740.0f, 230.0f}, {0.30f, 0.55f, 0.85f, 1.0f})
-      .AddComponent<Button>()
-      .onClick.AddListener([this] { m_service->Click(); });
+  m_art = &Element(card, "Art", {0.5f, 1.0f}, {0.0f, -40.0f}, {740.0f, 230.0f}, {0.30f, 0.55f, 0.85f, 1.0f});
+  m_art->AddComponent<Button>().onClick.AddListener([this] { m_service->Click(); });
   m_title = &Label(card, "Title", {0.5f, 1.0f}, {0.0f, -155.0f}, {720.0f, 60.0f}, 44.0f, {1.0f, 1.0f, 1.0f, 1.0f});
   m_body = &Label(card, "Body", {0.5f, 0.5f}, {0.0f, -70.0f}, {740.0f, 80.0f}, 26.0f, {0.15f, 0.17f, 0.22f, 1.0f});
   m_countdown = &Label(card, "Countdown", {0.0f, 0.0f}, {40.0f, 46.0f}, {380.0f, 64.0f}, 28.0f, {0.35f, 0.38f, 0.45f, 1.0f});
@@ -63,7 +62,8 @@ void AdScreenView::OnCreate() {
   m_banner = &Element(root, "Banner", {1.0f, 1.0f}, {-24.0f, -96.0f}, {468.0f, 60.0f}, {0.93f, 0.94f, 0.97f, 0.95f});
   Label(*m_banner, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 52.0f}, 22.0f, {0.15f, 0.17f, 0.22f, 1.0f})
       .SetText("Advertisement  |  banner");
-  m_banner->GetComponent<Image>()->SetPointerTarget(false);
+  // Like a real banner it takes the taps that land on it, so none drops a trap on the city behind.
+  m_banner->AddComponent<Button>().onClick.AddListener([this] { m_service->ClickBanner(); });
 }
 
 void AdScreenView::OnUpdate() {
@@ -71,6 +71,8 @@ void AdScreenView::OnUpdate() {
   m_banner->SetActive(m_service->IsBannerShown());
   const AdScreenKind kind = m_service->GetScreen();
   m_fullScreen->SetActive(kind != AdScreenKind::kNone);
+  // The privacy form is no advertisement: it has nothing to press but its close control.
+  m_art->SetActive(kind != AdScreenKind::kPrivacyForm);
   switch (kind) {
     case AdScreenKind::kInterstitial:
       m_title->SetText("Advertisement");

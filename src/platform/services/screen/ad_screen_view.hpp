@@ -1,7 +1,8 @@
 #pragma once
 // What the local advertising service shows: a full-screen advertisement card (interstitial,
-// rewarded video with its countdown, app-open) or the privacy-options form, each with its close
-// control, and the banner strip along the bottom. It draws above every other canvas.
+// rewarded video with its countdown, app-open) whose picture the player can press, or the
+// privacy-options form, each with its close control, and the banner strip under the top-right
+// corner. It draws above every other canvas.
 
 #include "platform/core/behaviour.hpp"
 
@@ -29,6 +30,7 @@ class AdScreenView final : public Copyable<AdScreenView, Behaviour> {
  private:
   AdService* m_service = nullptr;
   GameObject* m_fullScreen = nullptr;
+  GameObject* m_art = nullptr;
   GameObject* m_banner = nullptr;
   Text* m_title = nullptr;
   Text* m_body = nullptr;
