@@ -14,9 +14,6 @@ namespace platform::physics_detail {
 
 class Simulation;
 
-/// The slot of a body that is in no list.
-inline constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-
 class BodyState {
  public:
   BodyState(RigidBody& owner, Simulation& simulation);

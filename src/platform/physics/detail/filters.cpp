@@ -26,10 +26,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
            (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
   }
-  if (a->members.empty() || b->members.empty()) return false;
+  // Layers first: an empty part has none, and most refusals (debris beside fragments still in
+  // their floors) end here at the cost of one mask.
+  if ((a->layers & b->meetsLayers) == 0) return false;
   if (a->body != nullptr && a->body == b->body) return false;
-  if (!a->IsMoving() && !b->IsMoving()) return false;
-  return (a->layers & b->meetsLayers) != 0;
+  return a->IsMoving() || b->IsMoving();
 }
 
 void InstallCompoundFilters() {

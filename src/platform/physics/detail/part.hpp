@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,9 @@ namespace platform::physics_detail {
 
 class BodyState;
 class ColliderState;
+
+/// The slot of a body or part that is in no list.
+inline constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
 class Part {
  public:
@@ -45,6 +49,8 @@ class Part {
   [[nodiscard]] bool HasMemberIn(std::uint32_t mask) const;
   /// Whether the part belongs to a dynamic body.
   [[nodiscard]] bool IsMoving() const;
+  /// Whether no member's layer collides with any layer, so that the part is never in a pair.
+  [[nodiscard]] bool PairsWithNothing() const { return meetsLayers == 0; }
 
   const Role role;
   btCollisionObject& object;
@@ -64,6 +70,8 @@ class Part {
   bool dirty = false;
   /// Woken for one step after a move by game code.
   bool wokenForStep = false;
+  /// Place in the simulation's list of parts whose broadphase bounds lag behind their pose.
+  std::size_t staleSlot = kNoSlot;
 
  private:
   void ClearCompound();

@@ -20,20 +20,23 @@ constexpr int kPoolSize = 1 << 14;
 
 bool SameScale(Vec3 a, Vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-6f))); }
 
-// Body lists where each body knows its slot, so that leaving costs the same in a big city.
-void AddTo(std::vector<BodyState*>& list, BodyState& body, std::size_t BodyState::*slot) {
-  if (body.*slot != kNoSlot) return;
-  body.*slot = list.size();
-  list.push_back(&body);
+// Lists of bodies or parts where each knows its slot, so that leaving costs the same in a big city.
+template <class T>
+void AddTo(std::vector<T*>& list, T& item, std::size_t T::*slot) {
+  if (item.*slot != kNoSlot) return;
+  item.*slot = list.size();
+  list.push_back(&item);
 }
 
-void RemoveFrom(std::vector<BodyState*>& list, BodyState& body, std::size_t BodyState::*slot) {
-  if (body.*slot == kNoSlot) return;
-  BodyState* last = list.back();
-  list[body.*slot] = last;
-  last->*slot = body.*slot;
+// The last one takes the slot left free.
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T& item, std::size_t T::*slot) {
+  if (item.*slot == kNoSlot) return;
+  T* last = list.back();
+  list[item.*slot] = last;
+  last->*slot = item.*slot;
   list.pop_back();
-  body.*slot = kNoSlot;
+  item.*slot = kNoSlot;
 }
 
 std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
@@ -469,6 +472,7 @@ void Simulation::TakeOut(Part& part) {
     m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_dispatcher.get());
     m_broadphase->destroyProxy(proxy, m_dispatcher.get());
     part.object.setBroadphaseHandle(nullptr);
+    RemoveFrom(m_stale, part, &Part::staleSlot);
   }
   part.inWorld = false;
   if (part.wokenForStep) {
@@ -485,6 +489,14 @@ void Simulation::RetryIfOut(Part& part) {
 
 void Simulation::Place(Part& part, const btTransform& frame) {
   part.object.setWorldTransform(frame * part.offset);
+  if (part.PairsWithNothing()) {
+    // Its bounds matter to queries alone, which refresh them when their mask asks: updating them
+    // searches the tree for pairs, for every fragment of a falling floor at every step. Nor is
+    // there anything it should wake up for.
+    AddTo(m_stale, part, &Part::staleSlot);
+    m_staleLayers |= part.layers;
+    return;
+  }
   m_dynamics->updateSingleAabb(&part.object);
   // Awake for the next step, so that what it was moved onto is noticed even if asleep.
   if (part.object.getActivationState() == ISLAND_SLEEPING) {
@@ -492,6 +504,26 @@ void Simulation::Place(Part& part, const btTransform& frame) {
     part.wokenForStep = true;
     m_woken.push_back(&part);
   }
+}
+
+void Simulation::RefreshBounds(std::uint32_t mask) {
+  if ((mask & m_staleLayers) == 0) return;
+  // These parts pair with nothing, so the search for new pairs that goes with each update is
+  // left out: the tree alone is brought up to date.
+  m_broadphase->m_deferedcollide = true;
+  std::uint32_t stillStale = 0;
+  for (std::size_t i = 0; i < m_stale.size();) {
+    Part& part = *m_stale[i];
+    if ((part.layers & mask) == 0) {
+      stillStale |= part.layers;
+      ++i;
+      continue;
+    }
+    m_dynamics->updateSingleAabb(&part.object);
+    RemoveFrom(m_stale, part, &Part::staleSlot);  // slot i now holds one not yet seen
+  }
+  m_broadphase->m_deferedcollide = false;
+  m_staleLayers = stillStale;
 }
 
 BodyState* Simulation::OwnerOf(const GameObject& object) const {
@@ -589,10 +621,7 @@ void Simulation::WriteBack() {
     m_written.push_back(body);
     const btTransform frame = pose * body->solid.offsetInverse;
     Write(*body, frame);
-    if (body->triggers.inWorld) {
-      body->triggerObject.setWorldTransform(frame * body->triggers.offset);
-      m_dynamics->updateSingleAabb(&body->triggerObject);
-    }
+    if (body->triggers.inWorld) Place(body->triggers, frame);  // set awake above: not woken again
   }
   m_counters.awakeBodies = awake;
   // A body below another moving body was carried along when its parent was written: put it

@@ -5,6 +5,11 @@
 // hidden collider must not be hit, a freed shape must not be used); joining and changes only
 // mark what needs doing, and Sync does it before every step and every query: moved transforms
 // are passed on (only those), colliders find the body they belong to, parts are reassembled.
+//
+// A moved part that pairs with nothing (fragments still in their floor) only takes its new pose:
+// its broadphase bounds go stale, since no pair reads them, and a query whose mask takes in its
+// layers brings them up to date first. Anything that could let it pair (a new layer, matrix,
+// shape, kind or body) reassembles the part, which puts it into the broadphase afresh.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -100,6 +105,8 @@ class Simulation {
   void PutIn(Part& part);
   void TakeOut(Part& part);
   void Place(Part& part, const btTransform& frame);
+  /// Brings the broadphase bounds of the stale parts on layers of `mask` up to date.
+  void RefreshBounds(std::uint32_t mask);
   void RetryIfOut(Part& part);
   void MarkPending(ColliderState& collider, bool shapeChanged);
   void MarkDirty(Part& part);
@@ -124,8 +131,9 @@ class Simulation {
   void Deliver(std::size_t index, bool toA);
   [[nodiscard]] btVector3 VelocityAt(const ColliderState& collider, const btVector3& point) const;
 
-  /// Sync and count a query; false (with an error) when its numbers are not finite.
-  bool BeginQuery(const char* name, Vec3 origin, Vec3 direction, float radius, float maxDistance);
+  /// Sync (with the bounds `mask` needs) and count a query; false (with an error) when its
+  /// numbers are not finite.
+  bool BeginQuery(const char* name, std::uint32_t mask, Vec3 origin, Vec3 direction, float radius, float maxDistance);
   /// Colliders overlapping `shape` at `pose`; `found` sees each once, with the contact point.
   template <class Found>
   void Overlap(const btCollisionShape& shape, const btTransform& pose, std::uint32_t mask, Found found);
@@ -152,6 +160,9 @@ class Simulation {
   std::vector<ColliderState*> m_meshColliders;
   std::vector<Part*> m_dirtyParts;
   std::vector<Part*> m_woken;
+  std::vector<Part*> m_stale;
+  /// The layers of the stale parts (or more: a part taken out leaves its layers here).
+  std::uint32_t m_staleLayers = 0;
   std::vector<GameObject*> m_moved;
   std::vector<Collider*> m_scratchColliders;
   PairSet m_touching;

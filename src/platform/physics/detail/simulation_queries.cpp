@@ -130,7 +130,8 @@ float Simulation::SweepLength(Vec3 direction, float maxDistance) {
   return std::clamp(maxDistance, 0.0f, kLongestQuery);
 }
 
-bool Simulation::BeginQuery(const char* name, Vec3 origin, Vec3 direction, float radius, float maxDistance) {
+bool Simulation::BeginQuery(const char* name, std::uint32_t mask, Vec3 origin, Vec3 direction, float radius,
+                            float maxDistance) {
   ++m_frameQueries;
   if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) || radius < 0.0f || std::isnan(maxDistance)) {
     Log::Error(std::string(name) +
@@ -138,6 +139,7 @@ bool Simulation::BeginQuery(const char* name, Vec3 origin, Vec3 direction, float
     return false;
   }
   Sync();
+  RefreshBounds(mask);
   ++m_queryStamp;
   return true;
 }
@@ -152,7 +154,7 @@ void Simulation::Overlap(const btCollisionShape& shape, const btTransform& pose,
 }
 
 bool Simulation::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t mask, RaycastHit& hit) {
-  if (!BeginQuery("raycast", origin, direction, 0.0f, maxDistance)) return false;
+  if (!BeginQuery("raycast", mask, origin, direction, 0.0f, maxDistance)) return false;
   const float length = SweepLength(direction, maxDistance);
   if (length <= 0.0f) return false;
   const btVector3 from = ToBt(origin);
@@ -167,7 +169,7 @@ bool Simulation::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::ui
 
 bool Simulation::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
                             RaycastHit& hit) {
-  if (!BeginQuery("sphere cast", origin, direction, radius, maxDistance)) return false;
+  if (!BeginQuery("sphere cast", mask, origin, direction, radius, maxDistance)) return false;
   const float length = SweepLength(direction, maxDistance);
   if (length <= 0.0f) return false;
   const btSphereShape sphere(radius);
@@ -185,7 +187,7 @@ bool Simulation::SphereCast(Vec3 origin, float radius, Vec3 direction, float max
 std::size_t Simulation::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance, std::uint32_t mask,
                                       std::vector<RaycastHit>& hits) {
   hits.clear();
-  if (!BeginQuery("sphere cast", origin, direction, radius, maxDistance)) return 0;
+  if (!BeginQuery("sphere cast", mask, origin, direction, radius, maxDistance)) return 0;
   const btSphereShape sphere(radius);
   const btTransform start(btQuaternion::getIdentity(), ToBt(origin));
   Overlap(sphere, start, mask, [&hits](ColliderState& collider, const btVector3& point, const btVector3& normal) {
@@ -208,7 +210,7 @@ std::size_t Simulation::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
 std::size_t Simulation::OverlapSphere(Vec3 center, float radius, std::uint32_t mask,
                                       std::vector<Collider*>& colliders) {
   colliders.clear();
-  if (!BeginQuery("sphere overlap", center, Vec3(0.0f), radius, 0.0f)) return 0;
+  if (!BeginQuery("sphere overlap", mask, center, Vec3(0.0f), radius, 0.0f)) return 0;
   const btSphereShape sphere(radius);
   Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask,
           [&colliders](ColliderState& collider, const btVector3&, const btVector3&) {
@@ -220,7 +222,7 @@ std::size_t Simulation::OverlapSphere(Vec3 center, float radius, std::uint32_t m
 std::size_t Simulation::OverlapCapsule(Vec3 point0, Vec3 point1, float radius, std::uint32_t mask,
                                        std::vector<Collider*>& colliders) {
   colliders.clear();
-  if (!BeginQuery("capsule overlap", point0, point1, radius, 0.0f)) return 0;
+  if (!BeginQuery("capsule overlap", mask, point0, point1, radius, 0.0f)) return 0;
   const Vec3 along = point1 - point0;
   const btCapsuleShape capsule(radius, glm::length(along));  // Bullet's capsule lies along Y
   const btTransform pose(ToBt(FromToRotation(axis::kUp, along)), ToBt((point0 + point1) * 0.5f));
