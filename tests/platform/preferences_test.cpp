@@ -53,7 +53,7 @@ TEST_F(PreferencesTest, ValuesSurviveClosingAndReopening) {
                                                   {"whole", 3.0f},
                                                   {"infinite", std::numeric_limits<float>::infinity()}};
   const std::pair<const char*, std::string> strings[] = {
-      {"empty", ""}, {"name", "Godzilla Jr."}, {"unicode", "城市 \xF0\x9F\x8F\x99"},
+      {"empty", ""}, {"name", "Lizard Jr."}, {"unicode", "城市 \xF0\x9F\x8F\x99"},
       {"nul", std::string("a\0b", 3)}, {"long", std::string(100000, 'x')}};
   {
     std::unique_ptr<Preferences> prefs = OpenStore();
