@@ -1,7 +1,11 @@
 #pragma once
 // The services bridges keep one live copy, reached through the static `instance`, that survives
 // scene loads (from before its first frame): a later copy destroys its own object instead of
-// taking over.
+// taking over. The services answer later (next frame, when an advertisement closes), so what a
+// bridge hands them is guarded against the bridge being freed first.
+
+#include <memory>
+#include <utility>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/world.hpp"
@@ -21,6 +25,13 @@ class Bridge : public platform::Copyable<T, platform::Behaviour> {
   virtual void Start() {}
   /// Whether this is the live bridge rather than a copy on its way out.
   [[nodiscard]] bool IsLive() const { return instance == this; }
+  /// `answer` wrapped so that it does nothing once this bridge is freed.
+  template <class F>
+  [[nodiscard]] auto WhileAlive(F answer) const {
+    return [alive = std::weak_ptr<const void>(m_life.token), answer = std::move(answer)](auto&&... args) {
+      if (!alive.expired()) answer(std::forward<decltype(args)>(args)...);
+    };
+  }
 
   void OnCreate() final {
     platform::GameObject& object = this->GetGameObject();
@@ -43,6 +54,16 @@ class Bridge : public platform::Copyable<T, platform::Behaviour> {
   void OnDestroy() final {
     if (instance == this) instance = nullptr;
   }
+
+ private:
+  /// Lives exactly as long as its bridge: a copy of the bridge gets a token of its own.
+  struct Life {
+    Life() = default;
+    Life(const Life& /*other*/) {}
+    Life& operator=(const Life& /*other*/) { return *this; }
+    std::shared_ptr<const void> token = std::make_shared<char>();
+  };
+  Life m_life;
 };
 
 }  // namespace services

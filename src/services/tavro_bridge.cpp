@@ -52,7 +52,7 @@ void TavroBridge::Awake() {
 
 void TavroBridge::Start() {
   GetWorld().GetClock().SetTargetFrameRate(60);
-  gdpr->Run([this](bool required) { isHaveGDPR = required; });
+  gdpr->Run(WhileAlive([this](bool required) { isHaveGDPR = required; }));
   remoteConfig->Fetch();
   // What the services side does with the interval it is sent: both bridges take it. A value
   // that is not a positive number is ignored rather than switching the spacing off.
@@ -91,7 +91,7 @@ void TavroBridge::InitAds() {
     platform::Log::Error("no advertising service: app open ads will not show");
     return;
   }
-  ads->Initialize([this] { LoadAppOpenAd(); });
+  ads->Initialize(WhileAlive([this] { LoadAppOpenAd(); }));
 }
 
 void TavroBridge::LoadAppOpenAd() {
@@ -102,7 +102,7 @@ void TavroBridge::LoadAppOpenAd() {
   platform::Log::Info("Loading the app open ad.");
   platform::AdService* ads = Ads();
   if (ads == nullptr) return;
-  ads->LoadAppOpen(appopenID, [this](std::shared_ptr<platform::AppOpenAd> ad, std::optional<platform::AdError> error) {
+  ads->LoadAppOpen(appopenID, WhileAlive([this](std::shared_ptr<platform::AppOpenAd> ad, std::optional<platform::AdError> error) {
     if (ad == nullptr || error.has_value()) {
       platform::Log::Error("app open ad failed to load an ad with error : " +
                            (error.has_value() ? error->message : std::string("no advertisement")));
@@ -111,19 +111,19 @@ void TavroBridge::LoadAppOpenAd() {
     platform::Log::Info("App open ad loaded with response : " + ad->GetResponseInfo());
     _expireTime = Now() + kAppOpenLifetime;
     appOpenAd = ad;
-    ad->onPaid.AddListener([this](const platform::AdValue& value) { OnPaid(value); });
+    ad->onPaid.AddListener(WhileAlive([this](const platform::AdValue& value) { OnPaid(value); }));
     ad->onImpressionRecorded.AddListener([] { platform::Log::Info("App open ad recorded an impression."); });
     ad->onClicked.AddListener([] { platform::Log::Info("App open ad was clicked."); });
     ad->onFullScreenOpened.AddListener([] { platform::Log::Info("App open ad full screen content opened."); });
-    ad->onFullScreenClosed.AddListener([this] {
+    ad->onFullScreenClosed.AddListener(WhileAlive([this] {
       LoadAppOpenAd();
       platform::Log::Info("App open ad full screen content closed.");
-    });
-    ad->onFullScreenFailed.AddListener([this](const platform::AdError& failure) {
+    }));
+    ad->onFullScreenFailed.AddListener(WhileAlive([this](const platform::AdError& failure) {
       LoadAppOpenAd();
       platform::Log::Error("App open ad failed to open full screen content with error : " + failure.message);
-    });
-  });
+    }));
+  }));
 }
 
 void TavroBridge::OnPaid(const platform::AdValue& value) {

@@ -230,6 +230,24 @@ TEST_F(BridgesTest, ALaterCopyOfABridgeRemovesItself) {
   EXPECT_EQ(Count("initialise"), 1);
 }
 
+TEST_F(BridgesTest, ABridgeWhoseSceneIsReplacedBeforeItsFirstFrameIsLeftAlone) {
+  Start();
+  // A second world whose first scene, with a bridge in it, is replaced before its first frame:
+  // the service answers the bridge's start-up at the beginning of that frame, after the switch.
+  platform::World other;
+  other.AddSystem<platform::Storage>(platform::Preferences::Open(temp / "other.db"), platform::DataFolder(temp.Path()));
+  platform::AdService& otherAds = other.AddSystem<platform::AdService>(other.GetClock());
+  other.RegisterScene("Next", platform::SceneRecipe{{[](platform::Scene&) {}}});
+  TavroBridge::instance = nullptr;  // this world's bridge is the live one
+  other.GetActiveScene().CreateObject("Services").AddComponent<TavroBridge>().appopenID = "unit-2";
+  ASSERT_TRUE(other.LoadScene("Next"));
+  other.Step(kDt);
+  other.Step(kDt);
+  EXPECT_EQ(TavroBridge::instance, nullptr);
+  for (const std::string& record : otherAds.GetRecords()) EXPECT_NE(record, "app-open load for unit-2");
+  TavroBridge::instance = tavro;
+}
+
 TEST_F(BridgesTest, PanelsHideTheBannerWhileShownAndHiddenBannerHidesItsObject) {
   Start();
   mediation->ShowBanner();
