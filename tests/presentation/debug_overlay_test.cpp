@@ -16,6 +16,11 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace platform {
 namespace {
@@ -153,6 +158,50 @@ TEST(DebugOverlayInstallTest, ThePresentationShowsItOnlyWhenAskedTo) {
     EXPECT_EQ(presentation->GetOverlay().IsVisible(), asked);
     EXPECT_EQ(presentation->GetRender().GetFrame().overlay->GetCommands().empty(), !asked);
   }
+}
+
+TEST(DebugOverlayInstallTest, AClickOnItsWindowReachesNoButtonBelowIt) {
+  World world;
+  PresentationSettings settings;
+  settings.noGraphics = true;
+  settings.silent = true;
+  settings.overlay = true;
+  settings.width = static_cast<int>(kPicture.x);
+  settings.height = static_cast<int>(kPicture.y);
+  const std::unique_ptr<Presentation> presentation = Presentation::Install(world, settings);
+  ASSERT_NE(presentation, nullptr);
+  // A button over the whole top-left quarter of the picture, where the overlay's window opens.
+  GameObject& canvas = world.GetActiveScene().CreateObject("Canvas");
+  canvas.AddComponent<Canvas>(kPicture);
+  GameObject& element = canvas.CreateChild("Button");
+  element.AddComponent<UiRect>().Place({0.0f, 1.0f}, {0.0f, 0.0f}, {kPicture.x / 2.0f, kPicture.y / 2.0f});
+  element.AddComponent<Image>(Vec4(1.0f));
+  int clicks = 0;
+  element.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+  world.Step(kStep);
+  world.Step(kStep);  // the overlay's window has been measured and drawn
+  const bool instancing = presentation->GetRender().GetInstancing();
+  const struct {
+    Vec2 at;
+    int clicks;
+    bool overUi;
+  } cases[] = {
+      {{25.5f, kPicture.y - 44.5f}, 0, true},   // the overlay's checkbox
+      {{300.0f, kPicture.y - 150.0f}, 1, true},  // the button, away from the window
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.x);
+    clicks = 0;
+    presentation->GetInput().Push({InputEvent::Kind::kPointerMove, c.at});
+    world.Step(kStep);
+    EXPECT_EQ(presentation->GetUi().IsPointerOverUi(), c.overUi);
+    presentation->GetInput().Push({InputEvent::Kind::kPointerDown, c.at});
+    world.Step(kStep);
+    presentation->GetInput().Push({InputEvent::Kind::kPointerUp, c.at});
+    world.Step(kStep);
+    EXPECT_EQ(clicks, c.clicks);
+  }
+  EXPECT_NE(presentation->GetRender().GetInstancing(), instancing) << "the checkbox took the first click";
 }
 
 }  // namespace

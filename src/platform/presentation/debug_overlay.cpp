@@ -78,6 +78,10 @@ void DebugOverlay::BeginFrame() {
   if (m_input.GetKeyDown(kToggleKey)) m_visible = !m_visible;
 }
 
+bool DebugOverlay::Covers(Vec2 screen) const {
+  return m_visible && glm::all(glm::greaterThanEqual(screen, m_windowMin)) && glm::all(glm::lessThanEqual(screen, m_windowMax));
+}
+
 void DebugOverlay::BuildOverlay(DrawList2D& list, Vec2 pixelSize) {
   if (!m_visible) return;
   ImGui::SetCurrentContext(m_context);
@@ -96,6 +100,10 @@ void DebugOverlay::BuildOverlay(DrawList2D& list, Vec2 pixelSize) {
   bool instancing = m_render.GetInstancing();
   if (ImGui::Checkbox("instanced draws", &instancing)) m_render.SetInstancing(instancing);
   for (const std::string& figure : GetFigures()) ImGui::TextUnformatted(figure.c_str());
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  m_windowMin = {at.x, pixelSize.y - at.y - size.y};
+  m_windowMax = {at.x + size.x, pixelSize.y - at.y};
   ImGui::End();
   ImGui::Render();
   AppendDrawData(list, pixelSize.y);

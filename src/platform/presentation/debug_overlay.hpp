@@ -37,6 +37,9 @@ class DebugOverlay final : public System, public OverlayLayer {
   [[nodiscard]] bool IsVisible() const { return m_visible; }
   /// Shows or hides it.
   void SetVisible(bool visible) { m_visible = visible; }
+  /// Whether it is shown and its window covers the pixel `screen` (origin bottom-left), as drawn
+  /// in the last frame.
+  [[nodiscard]] bool Covers(Vec2 screen) const;
   /// The figures it shows, one "name: value" per line.
   [[nodiscard]] std::vector<std::string> GetFigures() const;
 
@@ -54,6 +57,9 @@ class DebugOverlay final : public System, public OverlayLayer {
   ImGuiContext* m_context = nullptr;
   Texture m_fontAtlas;
   bool m_visible = false;
+  // The window's corners in pixels, origin bottom-left, as last drawn.
+  Vec2 m_windowMin{0.0f};
+  Vec2 m_windowMax{0.0f};
   double m_lastRealtime = -1.0;
   float m_frameSeconds = 0.0f;
   std::vector<Vertex2D> m_vertices;

@@ -46,6 +46,8 @@ std::unique_ptr<Presentation> Presentation::Install(World& world, const Presenta
   self->m_audio = &world.AddSystem<AudioSystem>(world.GetClock(), std::move(sound));
   self->m_overlay = &world.AddSystem<DebugOverlay>(world, *self->m_input, *self->m_render);
   self->m_overlay->SetVisible(settings.overlay);
+  // A click on the overlay's window works the overlay, not the game's buttons or a trap below it.
+  self->m_ui->SetPointerClaim([overlay = self->m_overlay](Vec2 screen) { return overlay->Covers(screen); });
 
   if (self->m_window != nullptr) {
     self->m_events = std::make_unique<Events>(*self->m_window);

@@ -99,6 +99,8 @@ Vec2 UiSystem::ToCanvas(const UiControl& control, Vec2 screen) {
 
 bool UiSystem::IsPointerOverUi() const { return IsOverUi(m_input.GetPointerPosition()); }
 
+bool UiSystem::IsOverUi(Vec2 screen) const { return (m_claim && m_claim(screen)) || HitTest(screen) != nullptr; }
+
 void UiSystem::Forget(UiControl& control) {
   if (m_pressed == &control) m_pressed = nullptr;
 }
@@ -120,7 +122,7 @@ void UiSystem::BeginFrame() {
   const Vec2 pointer = m_input.GetPointerPosition();
   if (m_input.GetPointerDown()) {
     if (m_pressed != nullptr) m_pressed->PointerCancel();
-    m_pressed = ControlOf(HitTest(pointer));
+    m_pressed = m_claim && m_claim(pointer) ? nullptr : ControlOf(HitTest(pointer));
     if (m_pressed != nullptr) {
       m_pressPoint = ToCanvas(*m_pressed, pointer);
       m_pressed->PointerDown(m_pressPoint);

@@ -5,6 +5,7 @@
 // buttons scroll instead of clicking. After the 3D scene it paints every canvas in tree order,
 // so later children draw on top.
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/system.hpp"
@@ -36,8 +37,11 @@ class UiSystem final : public System, public OverlayLayer {
 
   /// Whether the primary pointer is over a UI element that catches it.
   [[nodiscard]] bool IsPointerOverUi() const;
-  /// Whether the pixel `screen` is over such an element.
-  [[nodiscard]] bool IsOverUi(Vec2 screen) const { return HitTest(screen) != nullptr; }
+  /// Whether the pixel `screen` is over such an element, or claimed by the pointer claim.
+  [[nodiscard]] bool IsOverUi(Vec2 screen) const;
+  /// Something drawn over every canvas outside the UI tree (the debug overlay) that takes the
+  /// pointer at the pixels where `claims` answers true: no control below it is pressed there.
+  void SetPointerClaim(std::function<bool(Vec2 screen)> claims) { m_claim = std::move(claims); }
   /// The control the pointer holds, or null.
   [[nodiscard]] UiControl* GetPressed() const { return m_pressed; }
   /// Drops a control that stops being live from the press in progress.
@@ -64,6 +68,7 @@ class UiSystem final : public System, public OverlayLayer {
   const Input& m_input;
   RenderSystem& m_render;
   std::shared_ptr<Font> m_font;
+  std::function<bool(Vec2)> m_claim;
   UiControl* m_pressed = nullptr;
   Vec2 m_pressPoint{0.0f};
   LiveList<Canvas> m_canvases;
