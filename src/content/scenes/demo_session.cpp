@@ -74,13 +74,17 @@ void DemoSession::TapBuilding(int index) {
   PressAt({screen.x, screen.y});
 }
 
+void DemoSession::PressAdClose() {
+  PressAt(platform::ScreenPointOf(*GetWorld().GetPersistentScene().Find("Ad Screen/Full Screen/Card/Close")));
+}
+
 platform::Sequence DemoSession::CloseAdvertisement() {
   const platform::AdService* ads = GetWorld().GetSystem<platform::AdService>();
   if (ads == nullptr) co_return;
   const platform::AdScreenKind kind = ads->GetScreen();
   if (kind != platform::AdScreenKind::kInterstitial && kind != platform::AdScreenKind::kAppOpen) co_return;
   Say("closing an advertisement");
-  PressAt(platform::ScreenPointOf(*GetWorld().GetPersistentScene().Find("Ad Screen/Full Screen/Card/Close")));
+  PressAdClose();
   co_await platform::NextFrame();
   co_await platform::NextFrame();
 }
@@ -97,7 +101,7 @@ platform::Sequence DemoSession::WatchRewardedVideo(platform::Button& button) {
   if (ads == nullptr || ads->GetScreen() != platform::AdScreenKind::kRewarded) co_return;
   while (ads->GetWatched() < platform::AdService::kRewardedLength) co_await platform::NextFrame();
   co_await platform::Wait(kPastTheReward);
-  PressAt(platform::ScreenPointOf(*GetWorld().GetPersistentScene().Find("Ad Screen/Full Screen/Card/Close")));
+  PressAdClose();
   co_await platform::Wait(kLook);
 }
 

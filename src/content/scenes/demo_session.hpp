@@ -69,6 +69,8 @@ class DemoSession final : public platform::Copyable<DemoSession, platform::Behav
   platform::Sequence Click(platform::Button& button);
   /// Closes an interstitial or app-open advertisement on screen.
   platform::Sequence CloseAdvertisement();
+  /// Presses the close control of the advertisement on screen.
+  void PressAdClose();
   /// Presses and releases the pointer at screen pixel `pixel`.
   void PressAt(platform::Vec2 pixel);
   /// A tap at the screen point of building `index` of the map in play.
