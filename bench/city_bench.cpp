@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/data.hpp"
 #include "bench/bench_clock.hpp"
 #include "bench/scene_mirror.hpp"
 #include "city/building_control.hpp"
@@ -29,7 +30,6 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/render_system.hpp"
-#include "shell/data.hpp"
 
 namespace destroy::bench {
 namespace {
@@ -210,7 +210,7 @@ class FrameTimer {
         m_physics(*world.GetSystem<platform::PhysicsWorld>()),
         m_render(*world.GetSystem<platform::RenderSystem>()),
         m_mirror(world),
-        m_period(shell::Data::ins->FragmentsProcessingRate),
+        m_period(base::Data::ins->FragmentsProcessingRate),
         m_nextPass(reloadTime + m_period) {
     m_mirror.Sync();
     m_mirror.Step(kFrame);  // the first step puts every body into the broadphase: set-up, not a frame
@@ -311,7 +311,7 @@ int RunCityBench(const BenchContext& context) {
   const std::vector<city::BuildingControl*>& buildings = city::MapControl::ins->_Building[kSkyline].building;
   // With the game's one-second debris period, blasts every half second from a quarter period
   // after a pass never share a frame with a pass, nor do the floors' delayed recombines.
-  const double period = shell::Data::ins->FragmentsProcessingRate;
+  const double period = base::Data::ins->FragmentsProcessingRate;
   platform::Clock& clock = world.GetClock();
   BlastPlan& plan = world.GetActiveScene().CreateObject("Blast Plan").AddComponent<BlastPlan>();
   plan.buildings = buildings;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/data.hpp"
 #include "city/floor_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
@@ -14,7 +15,6 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_effect.hpp"
 #include "progress/achievement.hpp"
-#include "shell/data.hpp"
 
 namespace city {
 namespace {
@@ -40,13 +40,13 @@ void SetFireLooping(GameObject& fx, bool looping) {
 
 void BuildingControl::SetupALL() {
   GameObject& building = GetGameObject();
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   _TrapType.fill(0);
   _FloorControl.clear();
   const std::size_t floors = building.GetChildCount();
   for (std::size_t k = 0; k < floors; ++k) _FloorControl.push_back(building.GetChild(k)->GetComponent<FloorControl>());
   for (std::size_t k = 0; k < floors; ++k) {
-    _FloorControl[k]->GetGameObject().SetLayer(shell::layers::kFloors);
+    _FloorControl[k]->GetGameObject().SetLayer(base::layers::kFloors);
     _FloorControl[k]->SetupToPlay(this, data.FloorMass * static_cast<float>(floors - k), static_cast<int>(k));
   }
 
@@ -77,7 +77,7 @@ void BuildingControl::GatherSingleMeshes() {
 // --- Debris -------------------------------------------------------------------------------------
 
 platform::Sequence BuildingControl::FragmentsProcess() {
-  co_await platform::Wait(shell::Data::ins->FragmentsProcessingRate);
+  co_await platform::Wait(base::Data::ins->FragmentsProcessingRate);
   SortLooseFragments();
   SortRestingFragments();
   HideFallenFloors();
@@ -88,7 +88,7 @@ bool BuildingControl::DistanceBelow(const GameObject& fragment, float& distance)
   platform::RaycastHit hit;
   auto* physics = GetWorld().GetSystem<platform::PhysicsWorld>();
   if (!physics->Raycast(fragment.GetPosition(), {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited,
-                        shell::Data::ins->LayerCanHit)) {
+                        base::Data::ins->LayerCanHit)) {
     return false;
   }
   distance = glm::distance(fragment.GetPosition(), hit.point);
@@ -96,7 +96,7 @@ bool BuildingControl::DistanceBelow(const GameObject& fragment, float& distance)
 }
 
 void BuildingControl::SortLooseFragments() {
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   const double now = GetWorld().GetClock().GetTime();
   std::vector<GameObject*> snapshot;
   for (std::size_t i = 0; i < _FragmentsNotCombinerParent->GetChildCount(); ++i) {
@@ -126,7 +126,7 @@ void BuildingControl::SortLooseFragments() {
 }
 
 void BuildingControl::SortRestingFragments() {
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   GameObject& resting = _FragmentsNeedCombinerParent->GetGameObject();
   auto* filter = resting.GetComponent<platform::MeshFilter>();
   if (resting.GetChildCount() == 0) {
@@ -154,7 +154,7 @@ void BuildingControl::SortRestingFragments() {
 }
 
 void BuildingControl::HideFallenFloors() {
-  const float cutOff = shell::Data::ins->FloorOffHeigh;
+  const float cutOff = base::Data::ins->FloorOffHeigh;
   for (FloorControl* floor : _FloorControl) {
     GameObject& object = floor->GetGameObject();
     if (object.IsActiveSelf() && object.GetPosition().y < cutOff) object.SetActive(false);
@@ -166,12 +166,12 @@ void BuildingControl::HideFallenFloors() {
 void BuildingControl::AddActiveFalse(GameObject& _fragment) {
   _fragment.SetActive(false);
   _fragment.SetParent(_FragmnetsActiveFalse, true);
-  _fragment.SetLayer(shell::layers::kFragmentsOut);
+  _fragment.SetLayer(base::layers::kFragmentsOut);
 }
 
 void BuildingControl::AddFragmentNotCombiner(GameObject& _fragment) {
   _fragment.SetParent(_FragmentsNotCombinerParent, true);
-  _fragment.SetLayer(shell::layers::kFragmentsOut);
+  _fragment.SetLayer(base::layers::kFragmentsOut);
   _fragment.SetStatic(false);
   _fragment.GetComponent<platform::RigidBody>()->SetKinematic(false);
   if (platform::MeshRenderer* renderer = RendererOf(_fragment)) {
@@ -186,7 +186,7 @@ void BuildingControl::AddFragmentNotCombiner(GameObject& _fragment) {
 
 void BuildingControl::AddFragmnetNeedCombiner(GameObject& _fragment) {
   _fragment.SetParent(&_FragmentsNeedCombinerParent->GetGameObject(), true);
-  _fragment.SetLayer(shell::layers::kFragmentsOut);
+  _fragment.SetLayer(base::layers::kFragmentsOut);
   _fragment.SetStatic(true);
   if (platform::MeshRenderer* renderer = RendererOf(_fragment)) renderer->SetEnabled(false);
   _fragment.GetComponent<FragmentControl>()->status = kAtRest;
@@ -225,7 +225,7 @@ void BuildingControl::CheckDestroyBuilding() {
 
   GameObject* fx = FxControl::ins != nullptr ? FxControl::ins->GetFX(6) : nullptr;
   if (fx == nullptr) return;
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   platform::Random& random = GetWorld().GetRandom();
   fx->SetActive(false);
   fx->SetPosition(GetGameObject().GetPosition());
@@ -236,7 +236,7 @@ void BuildingControl::CheckDestroyBuilding() {
 }
 
 platform::Sequence BuildingControl::FireFxOff(GameObject* fx) {
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   co_await platform::Wait(GetWorld().GetRandom().Range(data.FireFxTime[0], data.FireFxTime[1]));
   SetFireLooping(*fx, false);
   co_await platform::Wait(kFireDieDown);

@@ -1,5 +1,6 @@
 #include "city/bursting_plane.hpp"
 
+#include "base/event_control.hpp"
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
 #include "city/summary.hpp"
@@ -9,7 +10,6 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "progress/achievement.hpp"
 #include "settings/audio_control.hpp"
-#include "shell/event_control.hpp"
 
 namespace city {
 namespace {
@@ -65,7 +65,7 @@ void BurstingPlane::StartEngine(int sound) {
 
 void BurstingPlane::StopEngine() {
   if (_IdAudioOff < 0) return;
-  if (shell::EventControl::ins != nullptr) shell::EventControl::ins->InvokeEvent(_IdAudioOff);
+  if (base::EventControl::ins != nullptr) base::EventControl::ins->InvokeEvent(_IdAudioOff);
   // The id is free now and may soon stand for another sound.
   _IdAudioOff = -1;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Shakes the camera when a blast hits the city: a short random walk, then back to where it was.
 
+#include "base/controller.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/sequence.hpp"
-#include "shell/controller.hpp"
 
 namespace city {
 
-class CameraControl final : public shell::Controller<CameraControl> {
+class CameraControl final : public base::Controller<CameraControl> {
  public:
   /// Length of one shake, seconds.
   float _Duration = 0.4f;

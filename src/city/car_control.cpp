@@ -1,10 +1,10 @@
 #include "city/car_control.hpp"
 
+#include "base/data.hpp"
 #include "city/explosion_control.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
-#include "shell/data.hpp"
 
 namespace city {
 namespace {
@@ -27,7 +27,7 @@ void CarControl::RemapReferences(const platform::CopyMap& map) {
 void CarControl::ResetALL() { _Moving = true; }
 
 void CarControl::OnCreate() {
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   platform::Random& random = GetWorld().GetRandom();
   platform::GameObject& car = GetGameObject();
   _Moving = true;
@@ -40,7 +40,7 @@ void CarControl::OnUpdate() {
   platform::GameObject& car = GetGameObject();
   car.Translate({_MoveSpeed, 0.0f, 0.0f});
   for (platform::GameObject* wheel : _Wheels) wheel->Rotate({0.0f, 0.0f, _RotateSpeed});
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   const float x = car.GetPosition().x;
   if (x > data.LimitXTo) car.SetEuler({0.0f, kHeadingBack, 0.0f});
   if (x < data.LimitXFrom) car.SetEuler({0.0f, kHeadingOn, 0.0f});

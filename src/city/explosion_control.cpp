@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "base/data.hpp"
 #include "city/building_control.hpp"
 #include "city/camera_control.hpp"
 #include "city/floor_control.hpp"
-#include "city/plane_control.hpp"
 #include "city/fragment_control.hpp"
+#include "city/plane_control.hpp"
 #include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
@@ -17,7 +18,6 @@
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
 #include "settings/setting.hpp"
-#include "shell/data.hpp"
 
 namespace city {
 namespace {
@@ -52,7 +52,7 @@ void ExplosionControl::LazeExplosion(platform::Vec3 _origin, platform::Vec3 _dir
 }
 
 void ExplosionControl::Run(const Blast& blast) {
-  const shell::Data& data = *shell::Data::ins;
+  const base::Data& data = *base::Data::ins;
   Vibrate();
   m_touched.clear();
   bool hitAny = false;
@@ -109,12 +109,12 @@ void ExplosionControl::Sweep(const Blast& blast, std::uint32_t mask) {
 }
 
 bool ExplosionControl::DrawSwitchOff() {
-  return shell::Data::ins->FragmentInactiveRatio >= static_cast<float>(GetWorld().GetRandom().Range(1, 101));
+  return base::Data::ins->FragmentInactiveRatio >= static_cast<float>(GetWorld().GetRandom().Range(1, 101));
 }
 
 void ExplosionControl::MakeLoose(GameObject& fragment, const Blast& blast, bool fromFloor) {
   BuildingControl& building = *fragment.GetComponent<FragmentControl>()->_BuildingControl;
-  if (blast.beam) fragment.SetLayer(shell::layers::kFragmentsOut);
+  if (blast.beam) fragment.SetLayer(base::layers::kFragmentsOut);
   building.AddFragmentNotCombiner(fragment);
   if (auto* renderer = fragment.GetComponent<platform::MeshRenderer>()) renderer->SetEnabled(true);
   if (fromFloor) {
@@ -125,7 +125,7 @@ void ExplosionControl::MakeLoose(GameObject& fragment, const Blast& blast, bool 
 
 void ExplosionControl::Push(GameObject& fragment, const Blast& blast) {
   platform::RigidBody& body = *fragment.GetComponent<platform::RigidBody>();
-  body.SetMass(shell::Data::ins->FragmentMass);
+  body.SetMass(base::Data::ins->FragmentMass);
   platform::Vec3 push{0.0f};
   if (blast.beam) {
     platform::Random& random = GetWorld().GetRandom();

@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/math.hpp"
 #include "platform/physics/raycast_hit.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -19,7 +19,7 @@ namespace city {
 
 class FloorControl;
 
-class ExplosionControl final : public shell::Controller<ExplosionControl> {
+class ExplosionControl final : public base::Controller<ExplosionControl> {
  public:
   /// Smallest time between two vibrations, seconds.
   float _CooldownVibrate = 0.0f;

@@ -1,5 +1,6 @@
 #include "city/floor_control.hpp"
 
+#include "base/data.hpp"
 #include "city/building_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
@@ -11,7 +12,6 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "shell/data.hpp"
 
 namespace city {
 namespace {
@@ -32,8 +32,8 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
   GameObject& holder = *GetHolder();
   const auto& material = _buildingControl->_Material;
   _Window = floor.GetChild(1);
-  floor.SetLayer(shell::layers::kFloors);
-  holder.SetLayer(shell::layers::kFloors);
+  floor.SetLayer(base::layers::kFloors);
+  holder.SetLayer(base::layers::kFloors);
 
   _BuildingControl = _buildingControl;
   _id = id;
@@ -52,7 +52,7 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
   _FragmentsDefaultRotation.clear();
   for (GameObject* fragment : _Fragments) {
     fragment->SetActive(true);
-    fragment->SetLayer(shell::layers::kFragmentsIn);
+    fragment->SetLayer(base::layers::kFragmentsIn);
     platform::MeshRenderer& renderer = RendererOf(*fragment);
     renderer.SetMaterial(material);
     renderer.SetCastShadows(false);
@@ -135,10 +135,10 @@ void FloorControl::BreakAll() {
     BreakGlasses();
     _Body->SetKinematic(true);
     _Collider->SetEnabled(false);
-    const float fragmentMass = shell::Data::ins->FragmentMass;
+    const float fragmentMass = base::Data::ins->FragmentMass;
     // The recorded list is walked, not the holder's children, which change as fragments leave.
     for (GameObject* fragment : _Fragments) {
-      fragment->SetLayer(shell::layers::kFragmentsOut);
+      fragment->SetLayer(base::layers::kFragmentsOut);
       fragment->SetActive(true);
       RendererOf(*fragment).SetEnabled(true);
       fragment->GetComponent<platform::BoxCollider>()->SetTrigger(false);
@@ -175,7 +175,7 @@ void FloorControl::ResetThis() {
     fragment.GetComponent<platform::RigidBody>()->SetKinematic(true);
     fragment.SetParent(&holder, false);
     fragment.SetActive(true);
-    fragment.SetLayer(shell::layers::kFragmentsIn);
+    fragment.SetLayer(base::layers::kFragmentsIn);
     platform::MeshRenderer& renderer = RendererOf(fragment);
     renderer.SetMaterial(material);
     renderer.SetEnabled(false);

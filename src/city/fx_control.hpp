@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -13,7 +13,7 @@ class GameObject;
 
 namespace city {
 
-class FxControl final : public shell::Controller<FxControl> {
+class FxControl final : public base::Controller<FxControl> {
  public:
   /// One effect kind: its template name under "FX/" and its copies (the pool's size is the
   /// designer's length of `fx`).

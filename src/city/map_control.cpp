@@ -1,21 +1,18 @@
 #include "city/map_control.hpp"
 
+#include "base/pref_keys.hpp"
 #include "city/building_control.hpp"
 #include "city/floor_control.hpp"
 #include "city/fx_control.hpp"
+#include "city/map_screens.hpp"
+#include "city/map_traps.hpp"
 #include "city/plane_control.hpp"
 #include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/sky_material.hpp"
-#include "progress/pref_keys.hpp"
 #include "settings/audio_control.hpp"
-#include "shell/loading.hpp"
-#include "shell/main_ui.hpp"
-#include "traps/nuclear_bomb.hpp"
-#include "traps/plane_crash.hpp"
-#include "traps/select_trap.hpp"
 
 namespace city {
 namespace {
@@ -65,7 +62,7 @@ platform::Sequence MapControl::FirstSetup() {
   for (BuildingControl* building : _Building[0].building) {
     building->SetupALL();
     // Lets the loading panels move on during a long set-up.
-    if (shell::Loading::ins != nullptr) shell::Loading::ins->CheckStartLoading();
+    if (MapScreens::link != nullptr) MapScreens::link->OnSetupStep();
   }
   if (!_Streets.empty()) _Streets[0]->SetActive(true);
 }
@@ -73,7 +70,7 @@ platform::Sequence MapControl::FirstSetup() {
 void MapControl::PickSkyAndSun() {
   platform::World& world = GetWorld();
   auto* storage = world.GetSystem<platform::Storage>();
-  const int sky = storage != nullptr ? storage->GetPreferences().GetInt(progress::keys::kSky, 0) : 0;
+  const int sky = storage != nullptr ? storage->GetPreferences().GetInt(base::keys::kSky, 0) : 0;
   const auto& skies = sky == 1 ? _SkyboxNoon : sky == 0 ? _SkyboxMorning : _SkyboxAfternoon;
   auto* render = world.GetSystem<platform::RenderSystem>();
   if (render != nullptr && !skies.empty()) {
@@ -88,7 +85,7 @@ void MapControl::PickSkyAndSun() {
 
 void MapControl::LoadMap(int _id) {
   PickSkyAndSun();
-  if (shell::MainUI::ins != nullptr) shell::MainUI::ins->Loading();
+  if (MapScreens::link != nullptr) MapScreens::link->OnMapLoading();
   const auto id = static_cast<std::size_t>(_id);
   if (_SetupDone[id]) {
     StartSequence(ReloadMap(_id));
@@ -115,10 +112,7 @@ platform::Sequence MapControl::ReloadMap(int id) {
   ShowAndReload(id);
   RestartPlanes();
   ResetTrap();
-  if (traps::SelectTrap::ins != nullptr) {
-    traps::SelectTrap::ins->SelectType(0);
-    traps::SelectTrap::ins->Select(0, 0);
-  }
+  if (MapTraps::link != nullptr) MapTraps::link->ArmFirstTrap();
   if (FxControl::ins != nullptr) FxControl::ins->ResetALL();
   if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->ResetALL();
   if (Summary::ins != nullptr) Summary::ins->ResetALL();
@@ -150,7 +144,7 @@ void MapControl::RestartPlanes() {
 void MapControl::GoHome() {
   HideAllMaps();
   ShowAndReload(0);
-  if (traps::PlaneCrash::ins != nullptr) traps::PlaneCrash::ins->ActiveRandomInHome();
+  if (MapScreens::link != nullptr) MapScreens::link->OnHomeShown();
   if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayMusic(kHomeMusic);
 }
 
@@ -167,8 +161,7 @@ void MapControl::Reload() {
 }
 
 void MapControl::ResetTrap() {
-  if (traps::NuclearBomb::ins != nullptr) traps::NuclearBomb::ins->ResetALL();
-  if (traps::PlaneCrash::ins != nullptr) traps::PlaneCrash::ins->ResetALL();
+  if (MapTraps::link != nullptr) MapTraps::link->ResetTraps();
 }
 
 int MapControl::GetFloorsAmount() {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/sequence.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -21,7 +21,7 @@ namespace city {
 class BuildingControl;
 class PlaneControl;
 
-class MapControl final : public shell::Controller<MapControl> {
+class MapControl final : public base::Controller<MapControl> {
  public:
   /// The buildings of one map.
   struct Building {

@@ -3,12 +3,12 @@
 // or anything it touches, bursts it into its pre-cut pieces, each of which explodes against the
 // city; it counts as a plane shot down.
 
+#include "base/controller.hpp"
 #include "city/bursting_plane.hpp"
-#include "shell/controller.hpp"
 
 namespace city {
 
-class PlaneControl final : public shell::Controller<PlaneControl, BurstingPlane> {
+class PlaneControl final : public base::Controller<PlaneControl, BurstingPlane> {
  public:
   /// Strength of the launch push, as an acceleration over one physics step.
   float _MoveSpeed = 0.0f;

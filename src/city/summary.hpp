@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/event.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class Button;
@@ -17,7 +17,7 @@ class Text;
 
 namespace city {
 
-class Summary final : public shell::Controller<Summary> {
+class Summary final : public base::Controller<Summary> {
  public:
   /// Counter kinds: floors destroyed, buildings destroyed, planes shot down, trap use points.
   static constexpr int kKinds = 4;

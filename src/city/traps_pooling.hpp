@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -12,7 +12,7 @@ class GameObject;
 
 namespace city {
 
-class TrapsPooling final : public shell::Controller<TrapsPooling> {
+class TrapsPooling final : public base::Controller<TrapsPooling> {
  public:
   /// One projectile kind: its template name under "Bullets/", pool size and copies.
   struct Weapons {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "progress/json_save_file.hpp"
 #include "progress/save_records.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -18,7 +18,7 @@ class Text;
 
 namespace progress {
 
-class Achievement final : public shell::Controller<Achievement> {
+class Achievement final : public base::Controller<Achievement> {
  public:
   /// Number of reward tiers of every achievement.
   static constexpr std::size_t kTiers = 5;

@@ -1,5 +1,6 @@
 #include "progress/daily_mission.hpp"
 
+#include "base/pref_keys.hpp"
 #include "platform/core/child_index.hpp"
 #include "platform/core/world.hpp"
 #include "platform/log/log.hpp"
@@ -7,7 +8,6 @@
 #include "platform/ui/text.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/number_text.hpp"
-#include "progress/pref_keys.hpp"
 
 namespace progress {
 namespace {
@@ -86,7 +86,7 @@ int DailyMission::ReachedCount() const {
   return reached;
 }
 
-bool DailyMission::BigRewardClaimed() const { return Prefs(*this).GetInt(keys::kMissionsBigReward) == 1; }
+bool DailyMission::BigRewardClaimed() const { return Prefs(*this).GetInt(base::keys::kMissionsBigReward) == 1; }
 
 void DailyMission::UpdateMission(int _id, float _amount) {
   // A count reported before the set-up must not save the starting records over today's file.
@@ -150,7 +150,7 @@ void DailyMission::ClaimReward(int _id) {
 
 void DailyMission::ClaimBigReward() {
   if (ReachedCount() != 4 || BigRewardClaimed()) return;
-  Prefs(*this).SetInt(keys::kMissionsBigReward, 1);
+  Prefs(*this).SetInt(base::keys::kMissionsBigReward, 1);
   if (_ClaimBigReward != nullptr) Show(_ClaimBigReward->GetGameObject().GetParent(), false);
   Show(_Box, false);
   Show(_BigRewward, true);

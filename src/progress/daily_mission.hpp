@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "progress/json_save_file.hpp"
 #include "progress/save_records.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class Button;
@@ -18,7 +18,7 @@ class Text;
 
 namespace progress {
 
-class DailyMission final : public shell::Controller<DailyMission> {
+class DailyMission final : public base::Controller<DailyMission> {
  public:
   /// One mission's row.
   struct Mission {

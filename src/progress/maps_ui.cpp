@@ -2,13 +2,12 @@
 
 #include <functional>
 
-#include "city/map_control.hpp"
-#include "city/summary.hpp"
 #include "platform/core/child_index.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
+#include "progress/level_screen.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/popup.hpp"
 #include "progress/shop_analytics.hpp"
@@ -68,7 +67,7 @@ void MapsUI::UpdateMaps() {
 
 void MapsUI::Select(int _id) {
   if (ShopControl::ins->MapOwned(_id) != ShopControl::kLocked) {
-    city::Summary::ins->SetupALL(EventOf([this, _id] { Start(_id); }));
+    if (LevelScreen::link != nullptr) LevelScreen::link->PlayMap(_id);
     Close();
     return;
   }
@@ -88,12 +87,6 @@ void MapsUI::Select(int _id) {
       Close();
     }), price, trial, 0);
   }
-}
-
-void MapsUI::Start(int id) {
-  city::MapControl::ins->LoadMap(id);
-  LogEvent(MapEventName(kPlayLevelEvent, id));
-  city::Summary::ins->ResetALL();
 }
 
 void MapsUI::Buy(int id) {

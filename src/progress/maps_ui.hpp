@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
 namespace platform {
 class Button;
@@ -19,7 +19,7 @@ class Image;
 
 namespace progress {
 
-class MapsUI final : public shell::Controller<MapsUI> {
+class MapsUI final : public base::Controller<MapsUI> {
  public:
   /// One map card.
   struct Maps {
@@ -48,7 +48,6 @@ class MapsUI final : public shell::Controller<MapsUI> {
   void Close();
 
  private:
-  void Start(int id);
   void Buy(int id);
 
   bool m_handlersAttached = false;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_point.hpp"
-#include "progress/pref_keys.hpp"
 #include "settings/audio_control.hpp"
 
 namespace progress {
@@ -33,11 +33,11 @@ void MoveTo(platform::GameObject& element, platform::Vec3 point) { platform::Mov
 platform::Vec3 MoneyFX::PointOf(const platform::GameObject& element) { return Point(element); }
 
 int MoneyFX::GetBalance() const {
-  return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(keys::kGold);
+  return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kGold);
 }
 
 void MoneyFX::SetBalance(int balance) {
-  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetInt(keys::kGold, balance);
+  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetInt(base::keys::kGold, balance);
 }
 
 bool MoneyFX::CheckGold(int _need) const { return GetBalance() >= _need; }

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/math.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -16,7 +16,7 @@ class Text;
 
 namespace progress {
 
-class MoneyFX final : public shell::Controller<MoneyFX> {
+class MoneyFX final : public base::Controller<MoneyFX> {
  public:
   /// One coin-burst slot.
   struct GoldImage {

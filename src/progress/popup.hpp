@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/event.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class Button;
@@ -21,7 +21,7 @@ class Text;
 
 namespace progress {
 
-class Popup final : public shell::Controller<Popup> {
+class Popup final : public base::Controller<Popup> {
  public:
   /// [0] the first button (buy, or get gold), [1] the trial button.
   std::vector<platform::Button*> _Buttons;

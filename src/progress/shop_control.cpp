@@ -12,14 +12,14 @@
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
 #include "progress/json_save_file.hpp"
+#include "progress/level_screen.hpp"
 #include "progress/maps_ui.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/popup.hpp"
 #include "progress/shop_analytics.hpp"
+#include "progress/trap_bar_view.hpp"
 #include "services/mediation_bridge.hpp"
 #include "settings/rate_game.hpp"
-#include "shell/main_ui.hpp"
-#include "traps/select_trap.hpp"
 
 namespace progress {
 namespace {
@@ -88,26 +88,22 @@ int ShopControl::MapOwned(int _id) const {
 
 void ShopControl::UseTrialTrap(int _type, int _id) {
   Infor& r = _Infor[At(_type)];
-  traps::SelectUI& bar = traps::SelectTrap::ins->_UI[At(_type)];
+  TrapBarView* bar = TrapBarView::link;
   const std::size_t id = At(_id);
   // A use with no trial left spends nothing: the count never goes below zero.
   if (!r.owned[id] && r.remaining[id] > 0) {
     r.remaining[id] -= 1;
     Traps& cards = _Traps[At(_type)];
-    const std::string count = std::to_string(r.remaining[id]);
-    SetLabel(cards.trialText[id], count);
-    SetLabel(bar.trialText[id], count);
+    SetLabel(cards.trialText[id], std::to_string(r.remaining[id]));
     SetShown(cards.trialText[id], true);
-    SetShown(bar.trialText[id], true);
+    if (bar != nullptr) bar->ShowTrialCount(_type, _id, r.remaining[id], true);
     if (r.remaining[id] == 0) {
       SetShown(cards.trialText[id], false);
       SetShown(cards.locked[id], true);
-      SetShown(bar.trialText[id], false);
-      SetShown(bar.locked[id], true);
-      SetShown(bar.selectTrap[id], false);
+      if (bar != nullptr) bar->MarkSpent(_type, _id);
     }
   }
-  traps::SelectTrap::ins->UpdateTraps();
+  if (bar != nullptr) bar->UpdateTraps();
   SaveJson();
 }
 
@@ -115,11 +111,9 @@ void ShopControl::TrialTrap(int _type, int _id) {
   Infor& r = _Infor[At(_type)];
   const std::size_t id = At(_id);
   r.remaining[id] += r.trialNumber[id];
-  const std::string count = std::to_string(r.remaining[id]);
-  for (platform::Text* label : {_Traps[At(_type)].trialText[id], traps::SelectTrap::ins->_UI[At(_type)].trialText[id]}) {
-    SetLabel(label, count);
-    SetShown(label, true);
-  }
+  SetLabel(_Traps[At(_type)].trialText[id], std::to_string(r.remaining[id]));
+  SetShown(_Traps[At(_type)].trialText[id], true);
+  if (TrapBarView::link != nullptr) TrapBarView::link->ShowTrialCount(_type, _id, r.remaining[id], true);
   SaveJson();
   SetupALL();
 }
@@ -170,7 +164,7 @@ void ShopControl::SetupALL() {
   }
   if (GameObject* page = Page(kGoldPage)) BuildGoldPage(*page, attach);
   if (GameObject* page = Page(1)) BuildMapsPage(*page, attach);
-  traps::SelectTrap::ins->SetupALL();
+  if (TrapBarView::link != nullptr) TrapBarView::link->SetupALL();
   if (MapsUI::ins != nullptr) MapsUI::ins->SetupALL();
   UpdateTraps();
   UpdateMaps();
@@ -267,13 +261,6 @@ void ShopControl::UpdateMaps() {
   }
 }
 
-void ShopControl::ArmInLevel(int type, int id) {
-  if (shell::MainUI::ins == nullptr || !shell::MainUI::ins->IsIngame()) return;
-  traps::SelectTrap& bar = *traps::SelectTrap::ins;
-  bar.SelectType(type);
-  bar.Select(type, id);
-}
-
 void ShopControl::ChooseTrap(int _type, int _id) {
   if (_Infor[At(_type)].owned[At(_id)]) return;
   platform::Event<> trial = EventOf([this, _type, _id] { GrantTrapTrial(_type, _id); });
@@ -288,8 +275,8 @@ void ShopControl::ChooseTrap(int _type, int _id) {
 
 void ShopControl::GrantTrapTrial(int type, int id) {
   TrialTrap(type, id);
-  traps::SelectTrap::ins->UpdateTraps();
-  ArmInLevel(type, id);
+  if (TrapBarView::link != nullptr) TrapBarView::link->UpdateTraps();
+  if (LevelScreen::link != nullptr) LevelScreen::link->ArmInLevel(type, id);
   CountAdReward();
   LogEvent(TrialTrapEventName(type, id));
 }
@@ -306,10 +293,12 @@ void ShopControl::BuyTrap(int type, int id) {
     SetShown(cards.locked[At(id)], false);
     SetShown(cards.priceText[At(id)], false);
     SetShown(cards.trialText[At(id)], false);
-    if (platform::Text* label = traps::SelectTrap::ins->_UI[At(type)].trialText[At(id)]) SetShown(label, false);
-    traps::SelectTrap::ins->UpdateTraps();
     UpdateTraps();
-    ArmInLevel(type, id);
+    if (TrapBarView* bar = TrapBarView::link) {
+      bar->ShowTrialCount(type, id, 0, false);
+      bar->UpdateTraps();
+    }
+    if (LevelScreen::link != nullptr) LevelScreen::link->ArmInLevel(type, id);
     CountBought(kBoughtAchievement);
     if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
   }), _Traps[At(type)].price[At(id)]);

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "progress/save_records.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class Button;
@@ -25,7 +25,7 @@ class Text;
 
 namespace progress {
 
-class ShopControl final : public shell::Controller<ShopControl> {
+class ShopControl final : public base::Controller<ShopControl> {
  public:
   /// The saved record of one trap family.
   using Infor = TrapFamilyRecord;
@@ -148,8 +148,6 @@ class ShopControl final : public shell::Controller<ShopControl> {
   void GrantTrapTrial(int type, int id);
   void BuyTrap(int type, int id);
   void BuyMap(int id);
-  /// Arms the trap in the bar when a level is on.
-  static void ArmInLevel(int type, int id);
 
   bool m_handlersAttached = false;
 };

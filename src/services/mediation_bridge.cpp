@@ -1,9 +1,9 @@
 #include "services/mediation_bridge.hpp"
 
+#include "base/pref_keys.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/ad_service.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/tavro_bridge.hpp"
 
 namespace services {
@@ -15,11 +15,11 @@ void MediationBridge::Awake() {
 
 float MediationBridge::TimeShowAds() const {
   return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetFloat(
-      progress::keys::kMediationTimeShowAds, progress::keys::kMediationTimeShowAdsDefault);
+      base::keys::kMediationTimeShowAds, base::keys::kMediationTimeShowAdsDefault);
 }
 
 void MediationBridge::TimeShowAds(float seconds) {
-  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetFloat(progress::keys::kMediationTimeShowAds, seconds);
+  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetFloat(base::keys::kMediationTimeShowAds, seconds);
 }
 
 bool MediationBridge::ShowInterAdsMediation(platform::Event<> onClose) {

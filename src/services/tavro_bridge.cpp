@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/pref_keys.hpp"
 #include "platform/device/device.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
@@ -9,7 +10,6 @@
 #include "platform/services/analytics.hpp"
 #include "platform/services/consent_step.hpp"
 #include "platform/services/remote_config.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/mediation_bridge.hpp"
 
 namespace services {
@@ -24,16 +24,16 @@ platform::Preferences& Prefs(const platform::Component& component) {
 
 }  // namespace
 
-int TavroBridge::CanShowAd() const { return Prefs(*this).GetInt(progress::keys::kCanShowAd, progress::keys::kCanShowAdDefault); }
-void TavroBridge::CanShowAd(int value) { Prefs(*this).SetInt(progress::keys::kCanShowAd, value); }
+int TavroBridge::CanShowAd() const { return Prefs(*this).GetInt(base::keys::kCanShowAd, base::keys::kCanShowAdDefault); }
+void TavroBridge::CanShowAd(int value) { Prefs(*this).SetInt(base::keys::kCanShowAd, value); }
 float TavroBridge::TimeShowAds() const {
-  return Prefs(*this).GetFloat(progress::keys::kTimeShowAds, progress::keys::kTimeShowAdsDefault);
+  return Prefs(*this).GetFloat(base::keys::kTimeShowAds, base::keys::kTimeShowAdsDefault);
 }
-void TavroBridge::TimeShowAds(float seconds) { Prefs(*this).SetFloat(progress::keys::kTimeShowAds, seconds); }
+void TavroBridge::TimeShowAds(float seconds) { Prefs(*this).SetFloat(base::keys::kTimeShowAds, seconds); }
 float TavroBridge::TimeShowAOA() const {
-  return Prefs(*this).GetFloat(progress::keys::kTimeShowAOA, progress::keys::kTimeShowAOADefault);
+  return Prefs(*this).GetFloat(base::keys::kTimeShowAOA, base::keys::kTimeShowAOADefault);
 }
-void TavroBridge::TimeShowAOA(float seconds) { Prefs(*this).SetFloat(progress::keys::kTimeShowAOA, seconds); }
+void TavroBridge::TimeShowAOA(float seconds) { Prefs(*this).SetFloat(base::keys::kTimeShowAOA, seconds); }
 
 platform::AdService* TavroBridge::Ads() const { return GetWorld().GetSystem<platform::AdService>(); }
 

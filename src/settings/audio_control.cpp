@@ -1,13 +1,13 @@
 #include "settings/audio_control.hpp"
 
+#include "base/event_control.hpp"
+#include "base/pref_keys.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
-#include "progress/pref_keys.hpp"
-#include "shell/event_control.hpp"
 
 namespace settings {
 namespace {
@@ -48,11 +48,11 @@ void AudioControl::OnStart() {
   for (platform::GameObject* music : _Music) {
     if (music != nullptr) music->SetActive(false);
   }
-  const bool musicOn = ReadKey(world, progress::keys::kMusic) != 0;
+  const bool musicOn = ReadKey(world, base::keys::kMusic) != 0;
   // Music switched off in an earlier run stays silent when a level starts its music.
   SetMusicMute(_Music, !musicOn);
   if (musicOn && !_Music.empty() && _Music[0] != nullptr) _Music[0]->SetActive(true);
-  _CanPlaySound = ReadKey(world, progress::keys::kSound) != 0;
+  _CanPlaySound = ReadKey(world, base::keys::kSound) != 0;
 }
 
 void AudioControl::OnUpdate() {
@@ -102,7 +102,7 @@ int AudioControl::PlayAudio(int _type, platform::GameObject* _tran, bool _follow
     m_handles[static_cast<std::size_t>(_type)][static_cast<std::size_t>(v)] = -1;  // being spent now
     StopAudio(_type, v);
   });
-  const int id = shell::EventControl::ins->AddEvent(stop);
+  const int id = base::EventControl::ins->AddEvent(stop);
   m_handles[static_cast<std::size_t>(_type)][static_cast<std::size_t>(v)] = id;
   return id;
 }
@@ -116,7 +116,7 @@ void AudioControl::StopAudio(int _type, int _id) {
   handle = -1;
   source->Stop();
   source->GetGameObject().SetActive(false);
-  if (pending >= 0) shell::EventControl::ins->InvokeEvent(pending);
+  if (pending >= 0) base::EventControl::ins->InvokeEvent(pending);
 }
 
 void AudioControl::ResetALL() {
@@ -136,7 +136,7 @@ void AudioControl::PlayMusic(int _type) {
 
 void AudioControl::MusicOnOff(bool on) {
   if (auto* storage = GetWorld().GetSystem<platform::Storage>()) {
-    storage->GetPreferences().SetInt(progress::keys::kMusic, on ? 1 : 0);
+    storage->GetPreferences().SetInt(base::keys::kMusic, on ? 1 : 0);
   }
   SetMusicMute(_Music, !on);
 }

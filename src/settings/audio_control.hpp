@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/math.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class AudioSource;
@@ -16,7 +16,7 @@ class GameObject;
 
 namespace settings {
 
-class AudioControl final : public shell::Controller<AudioControl> {
+class AudioControl final : public base::Controller<AudioControl> {
  public:
   /// One sound number.
   struct Sound {

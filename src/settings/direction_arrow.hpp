@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/math.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class Camera;
@@ -13,7 +13,7 @@ class GameObject;
 
 namespace settings {
 
-class DirectionArrow final : public shell::Controller<DirectionArrow> {
+class DirectionArrow final : public base::Controller<DirectionArrow> {
  public:
   /// The arrows, in order from the origin.
   std::vector<platform::GameObject*> _Arrow;

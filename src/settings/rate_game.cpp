@@ -1,5 +1,6 @@
 #include "settings/rate_game.hpp"
 
+#include "base/pref_keys.hpp"
 #include "platform/core/child_index.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
@@ -7,7 +8,6 @@
 #include "platform/render/animator.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/tavro_bridge.hpp"
 
 namespace settings {
@@ -33,9 +33,9 @@ void RateGame::OnStart() {
 
 void RateGame::Show() {
   platform::Preferences& prefs = Prefs(*this);
-  if (prefs.GetInt(progress::keys::kRateDone) != 0) return;
-  if (prefs.GetInt(progress::keys::kCanShowRateGame) != 1) return;
-  prefs.SetInt(progress::keys::kCanShowRateGame, 0);
+  if (prefs.GetInt(base::keys::kRateDone) != 0) return;
+  if (prefs.GetInt(base::keys::kCanShowRateGame) != 1) return;
+  prefs.SetInt(base::keys::kCanShowRateGame, 0);
   if (platform::GameObject* panel = GetGameObject().GetChild(0)) panel->SetActive(true);
   if (_StarAnim != nullptr) {
     _StarAnim->SetEnabled(true);
@@ -62,7 +62,7 @@ void RateGame::Rate() {
     if (services::TavroBridge::instance != nullptr) services::TavroBridge::instance->RateGame();
     platform::Log::Info("Rate");
   }
-  Prefs(*this).SetInt(progress::keys::kRateDone, 1);
+  Prefs(*this).SetInt(base::keys::kRateDone, 1);
 }
 
 void RateGame::Later() {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
 namespace platform {
 class Animator;
@@ -13,7 +13,7 @@ class Button;
 
 namespace settings {
 
-class RateGame final : public shell::Controller<RateGame> {
+class RateGame final : public base::Controller<RateGame> {
  public:
   /// The stars in order; a star's child 0 is its filled picture.
   std::vector<platform::Button*> _Stars;

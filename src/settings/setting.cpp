@@ -1,5 +1,7 @@
 #include "settings/setting.hpp"
 
+#include "base/data.hpp"
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
 #include "platform/files/storage.hpp"
@@ -9,11 +11,9 @@
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
-#include "shell/data.hpp"
-#include "shell/main_ui.hpp"
+#include "settings/home_screen.hpp"
 
 namespace settings {
 namespace {
@@ -52,19 +52,19 @@ void Setting::WriteKey(const char* key, int value) {
 void Setting::OnStart() {
   OnPress(_GraphicsButtons[0], [this] { ChangeGraphics(-1); });
   OnPress(_GraphicsButtons[1], [this] { ChangeGraphics(1); });
-  ApplyGraphics(ReadLevel(progress::keys::kGraphics, kGraphicsLevels));
+  ApplyGraphics(ReadLevel(base::keys::kGraphics, kGraphicsLevels));
   OnPress(_SkyButtons[0], [this] { ChangeSky(-1); });
   OnPress(_SkyButtons[1], [this] { ChangeSky(1); });
-  ApplySky(ReadLevel(progress::keys::kSky, kSkies));
+  ApplySky(ReadLevel(base::keys::kSky, kSkies));
   OnPress(_MusicButtons[0], [this] { ChangeMusic(false); });
   OnPress(_MusicButtons[1], [this] { ChangeMusic(true); });
   OnPress(_SoundButtons[0], [this] { ChangeSound(false); });
   OnPress(_SoundButtons[1], [this] { ChangeSound(true); });
   OnPress(_VibrateButtons[0], [this] { ChangeVibrate(false); });
   OnPress(_VibrateButtons[1], [this] { ChangeVibrate(true); });
-  Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(progress::keys::kMusic, 2))]);
-  Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(progress::keys::kSound, 2))]);
-  Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(progress::keys::kVibrate, 2))]);
+  Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(base::keys::kMusic, 2))]);
+  Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(base::keys::kSound, 2))]);
+  Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(base::keys::kVibrate, 2))]);
   OnPress(_HomeButton, [this] { GoHome(); });
   // The game opens on the home screen, where the privacy options show only if the consent step asks for them.
   if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
@@ -72,7 +72,7 @@ void Setting::OnStart() {
 
 void Setting::ApplyGraphics(int level) {
   Label(_GraphicsText, _GraphicsNames[static_cast<std::size_t>(level)]);
-  if (shell::Data::ins != nullptr) shell::Data::ins->FragmentInactiveRatio = _FragmentsRatio[static_cast<std::size_t>(level)];
+  if (base::Data::ins != nullptr) base::Data::ins->FragmentInactiveRatio = _FragmentsRatio[static_cast<std::size_t>(level)];
   if (auto* device = GetWorld().GetSystem<platform::Device>()) device->SetQualityLevel(level);
 }
 
@@ -83,42 +83,42 @@ void Setting::ApplySky(int sky) {
 }
 
 void Setting::ChangeGraphics(int _number) {
-  int g = ReadLevel(progress::keys::kGraphics, kGraphicsLevels);
+  int g = ReadLevel(base::keys::kGraphics, kGraphicsLevels);
   if (_number == 1 && g < kGraphicsLevels - 1) {
     g += 1;
   } else if (_number == -1 && g > 0) {
     g -= 1;
   }
-  WriteKey(progress::keys::kGraphics, g);
+  WriteKey(base::keys::kGraphics, g);
   ApplyGraphics(g);
 }
 
 void Setting::ChangeSky(int _number) {
-  int s = ReadLevel(progress::keys::kSky, kSkies);
+  int s = ReadLevel(base::keys::kSky, kSkies);
   if (_number == 1 && s < kSkies - 1) {
     s += 1;
   } else if (_number == -1 && s > 0) {
     s -= 1;
   }
-  WriteKey(progress::keys::kSky, s);
+  WriteKey(base::keys::kSky, s);
   ApplySky(s);
 }
 
 void Setting::ChangeMusic(bool on) {
   if (!Switch(_MusicText, _MusicNames, on)) return;
-  WriteKey(progress::keys::kMusic, on ? 1 : 0);
+  WriteKey(base::keys::kMusic, on ? 1 : 0);
   if (AudioControl::ins != nullptr) AudioControl::ins->MusicOnOff(on);
 }
 
 void Setting::ChangeSound(bool on) {
   if (!Switch(_SoundText, _SoundNames, on)) return;
-  WriteKey(progress::keys::kSound, on ? 1 : 0);
+  WriteKey(base::keys::kSound, on ? 1 : 0);
   if (AudioControl::ins != nullptr) AudioControl::ins->SoundOnOff(on);
 }
 
 void Setting::ChangeVibrate(bool on) {
   if (!Switch(_VibrateText, _VibrateNames, on)) return;
-  WriteKey(progress::keys::kVibrate, on ? 1 : 0);
+  WriteKey(base::keys::kVibrate, on ? 1 : 0);
 }
 
 bool Setting::VibrateON() const { return Shows(_VibrateText, _VibrateNames[1]); }
@@ -133,11 +133,11 @@ int Setting::GraphicsForMemory(int megabytes) {
 }
 
 void Setting::AutoChangeGraphics() {
-  if (GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(progress::keys::kLoginCount) != 0) return;
+  if (GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kLoginCount) != 0) return;
   const auto* device = GetWorld().GetSystem<platform::Device>();
   if (device == nullptr) return;
   const int level = GraphicsForMemory(device->GetMemoryMb());
-  WriteKey(progress::keys::kGraphics, level);
+  WriteKey(base::keys::kGraphics, level);
   ApplyGraphics(level);
 }
 
@@ -147,7 +147,7 @@ void Setting::GoIngame() {
 }
 
 void Setting::GoHome() {
-  if (shell::MainUI::ins != nullptr) shell::MainUI::ins->GoHome();
+  if (HomeScreen::link != nullptr) HomeScreen::link->GoHome();
   if (_HomeButton != nullptr) _HomeButton->GetGameObject().SetActive(false);
   if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
   CloseThis();

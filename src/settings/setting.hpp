@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
 namespace platform {
 class Button;
@@ -21,7 +21,7 @@ struct SkyMaterial;
 
 namespace settings {
 
-class Setting final : public shell::Controller<Setting> {
+class Setting final : public base::Controller<Setting> {
  public:
   /// Graphics levels 0 to 5.
   static constexpr int kGraphicsLevels = 6;

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/services/local_notifications.hpp"
 #include "progress/daily_mission.hpp"
-#include "progress/pref_keys.hpp"
 #include "progress/shop_control.hpp"
 #include "settings/setting.hpp"
 
@@ -86,12 +86,12 @@ bool CheckRealTimes::IsNewDay(WallTime lastQuit, WallTime now) {
 
 void CheckRealTimes::Awake() {
   platform::Preferences& prefs = GetWorld().GetSystem<platform::Storage>()->GetPreferences();
-  if (prefs.GetString(progress::keys::kLogOutTimeline).empty()) {
-    prefs.SetString(progress::keys::kLogOutTimeline, progress::keys::kFirstLogOutTimeline);
+  if (prefs.GetString(base::keys::kLogOutTimeline).empty()) {
+    prefs.SetString(base::keys::kLogOutTimeline, base::keys::kFirstLogOutTimeline);
   }
-  if (prefs.GetInt(progress::keys::kLoginCount) == 0) {
-    prefs.SetInt(progress::keys::kGraphics, 2);
-    for (const char* key : {progress::keys::kSky, progress::keys::kMusic, progress::keys::kSound, progress::keys::kVibrate}) {
+  if (prefs.GetInt(base::keys::kLoginCount) == 0) {
+    prefs.SetInt(base::keys::kGraphics, 2);
+    for (const char* key : {base::keys::kSky, base::keys::kMusic, base::keys::kSound, base::keys::kVibrate}) {
       prefs.SetInt(key, 1);
     }
   }
@@ -119,19 +119,19 @@ void CheckRealTimes::ScheduleReminder() {
 void CheckRealTimes::CheckNewDay() {
   platform::Preferences& prefs = GetWorld().GetSystem<platform::Storage>()->GetPreferences();
   // A stored time that cannot be read back counts as the first stored time.
-  const std::string stored = prefs.GetString(progress::keys::kLogOutTimeline);
-  logOutTimeline = ParseTime(stored).value_or(*ParseTime(progress::keys::kFirstLogOutTimeline));
+  const std::string stored = prefs.GetString(base::keys::kLogOutTimeline);
+  logOutTimeline = ParseTime(stored).value_or(*ParseTime(base::keys::kFirstLogOutTimeline));
   if (IsNewDay(logOutTimeline, GetWorld().GetClock().GetWallClock())) {
-    prefs.SetInt(progress::keys::kCanShowRateGame, 1);
+    prefs.SetInt(base::keys::kCanShowRateGame, 1);
     settings::Setting::ins->AutoChangeGraphics();
     progress::DailyMission::ins->NewMission(true);
-    const int logins = prefs.GetInt(progress::keys::kLoginCount);
+    const int logins = prefs.GetInt(base::keys::kLoginCount);
     if (logins != 0) {
       progress::ShopControl::ins->TrialEnd();
     } else {
       progress::ShopControl::ins->SetupALL();
     }
-    prefs.SetInt(progress::keys::kLoginCount, logins + 1);
+    prefs.SetInt(base::keys::kLoginCount, logins + 1);
   } else {
     progress::DailyMission::ins->NewMission(false);
     progress::ShopControl::ins->SetupALL();
@@ -139,7 +139,7 @@ void CheckRealTimes::CheckNewDay() {
 }
 
 void CheckRealTimes::OnQuit() {
-  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetString(progress::keys::kLogOutTimeline,
+  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetString(base::keys::kLogOutTimeline,
                                                                          FormatTime(GetWorld().GetClock().GetWallClock()));
 }
 

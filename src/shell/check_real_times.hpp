@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/controller.hpp"
 #include "platform/core/clock.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 struct Notification;
@@ -17,7 +17,7 @@ struct NotificationChannel;
 
 namespace shell {
 
-class CheckRealTimes final : public Controller<CheckRealTimes> {
+class CheckRealTimes final : public base::Controller<CheckRealTimes> {
  public:
   /// Hours from a start to the reminder, and between two reminders.
   static constexpr int kReminderHours = 13;

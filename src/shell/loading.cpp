@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "base/pref_keys.hpp"
 #include "city/map_control.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
 #include "platform/ui/text.hpp"
-#include "progress/pref_keys.hpp"
 #include "traps/plane_crash.hpp"
 
 namespace shell {
@@ -24,7 +24,7 @@ void LogPhase(const char* panel, double seconds) {
 
 void Loading::Awake() {
   platform::Storage* storage = GetWorld().GetSystem<platform::Storage>();
-  if (storage != nullptr && storage->GetPreferences().GetInt(progress::keys::kCreateLoading) == 0) {
+  if (storage != nullptr && storage->GetPreferences().GetInt(base::keys::kCreateLoading) == 0) {
     m_kept = true;
     WriteFlag(1);
   }
@@ -79,7 +79,7 @@ void Loading::CheckEndLoading() {
 
 void Loading::WriteFlag(int value) {
   if (platform::Storage* storage = GetWorld().GetSystem<platform::Storage>()) {
-    storage->GetPreferences().SetInt(progress::keys::kCreateLoading, value);
+    storage->GetPreferences().SetInt(base::keys::kCreateLoading, value);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/clock.hpp"
-#include "shell/controller.hpp"
 
 namespace platform {
 class GameObject;
@@ -16,7 +16,7 @@ class Text;
 
 namespace shell {
 
-class Loading final : public Controller<Loading> {
+class Loading final : public base::Controller<Loading> {
  public:
   /// The scene loaded before the first frame.
   static constexpr const char* kGameScene = "Game";

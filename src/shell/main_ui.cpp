@@ -7,12 +7,36 @@
 #include "platform/core/game_object.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/ui/button.hpp"
+#include "progress/shop_analytics.hpp"
 #include "services/mediation_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/setting.hpp"
+#include "shell/loading.hpp"
+#include "traps/plane_crash.hpp"
 #include "traps/select_trap.hpp"
 
 namespace shell {
+namespace {
+
+platform::Event<> EventOf(std::function<void()> action) {
+  platform::Event<> event;
+  event.AddListener(std::move(action));
+  return event;
+}
+
+}  // namespace
+
+void MainUI::Awake() {
+  city::MapScreens::link = this;
+  progress::LevelScreen::link = this;
+  settings::HomeScreen::link = this;
+}
+
+void MainUI::Destroyed() {
+  if (city::MapScreens::link == this) city::MapScreens::link = nullptr;
+  if (progress::LevelScreen::link == this) progress::LevelScreen::link = nullptr;
+  if (settings::HomeScreen::link == this) settings::HomeScreen::link = nullptr;
+}
 
 void MainUI::OnStart() {
   // One listener per group, shared by its buttons.
@@ -38,10 +62,29 @@ void MainUI::GoIngame() {
   services::MediationBridge::instance->ShowBanner();
 }
 
-void MainUI::GoHome() {
-  platform::Event<> home;
-  home.AddListener([this] { HomeContinuation(); });
-  city::Summary::ins->SetupALL(home);
+void MainUI::GoHome() { city::Summary::ins->SetupALL(EventOf([this] { HomeContinuation(); })); }
+
+void MainUI::PlayMap(int id) { city::Summary::ins->SetupALL(EventOf([id] { StartMap(id); })); }
+
+void MainUI::StartMap(int id) {
+  city::MapControl::ins->LoadMap(id);
+  progress::LogEvent(progress::MapEventName(progress::kPlayLevelEvent, id));
+  city::Summary::ins->ResetALL();
+}
+
+void MainUI::ArmInLevel(int type, int id) {
+  if (!IsIngame()) return;
+  traps::SelectTrap::ins->SelectType(type);
+  traps::SelectTrap::ins->Select(type, id);
+}
+
+void MainUI::OnSetupStep() {
+  // Lets the loading panels move on during a long set-up.
+  if (shell::Loading::ins != nullptr) shell::Loading::ins->CheckStartLoading();
+}
+
+void MainUI::OnHomeShown() {
+  if (traps::PlaneCrash::ins != nullptr) traps::PlaneCrash::ins->ActiveRandomInHome();
 }
 
 void MainUI::HomeContinuation() {

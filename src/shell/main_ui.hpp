@@ -1,10 +1,14 @@
 #pragma once
 // Switches the interface between the home screen and a level, calling the other controllers in a
-// fixed order, and gives the plain buttons their click sounds.
+// fixed order, and gives the plain buttons their click sounds. It answers the rooms below that
+// ask for a screen change: the map controller, the map list and the settings panel.
 
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
+#include "city/map_screens.hpp"
+#include "progress/level_screen.hpp"
+#include "settings/home_screen.hpp"
 
 namespace platform {
 class Animator;
@@ -14,7 +18,10 @@ class GameObject;
 
 namespace shell {
 
-class MainUI final : public Controller<MainUI> {
+class MainUI final : public base::Controller<MainUI>,
+                     public city::MapScreens,
+                     public progress::LevelScreen,
+                     public settings::HomeScreen {
  public:
   /// The animation state of the covering animation.
   static constexpr const char* kLoadingState = "loading";
@@ -37,19 +44,32 @@ class MainUI final : public Controller<MainUI> {
   /// Enters a level on map 0.
   void GoIngame();
   /// Leaves the level through the summary's result panel.
-  void GoHome();
+  void GoHome() override;
+  /// Starts map `id` through the summary's result panel.
+  void PlayMap(int id) override;
+  /// Arms trap (`type`, `id`) when a level is on.
+  void ArmInLevel(int type, int id) override;
   /// Plays the covering animation.
   void Loading();
   /// Whether a level is on: the first in-level object is shown.
   [[nodiscard]] bool IsIngame() const;
 
  protected:
+  /// Answers the rooms below.
+  void Awake() override;
+  void Destroyed() override;
   /// Adds the click sounds to the buttons.
   void OnStart() override;
+
+  void OnMapLoading() override { Loading(); }
+  void OnSetupStep() override;
+  void OnHomeShown() override;
 
  private:
   /// The home screen comes back once the summary is done.
   void HomeContinuation();
+  /// Map `id` starts: loaded, counted, its summary cleared.
+  static void StartMap(int id);
   /// Shows or hides every object of `objects`.
   static void SetShown(const std::vector<platform::GameObject*>& objects, bool shown);
 };

@@ -1,11 +1,11 @@
 #include "traps/nuclear_bomb.hpp"
 
+#include "base/data.hpp"
 #include "city/explosion_control.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "shell/data.hpp"
 
 namespace traps {
 
@@ -38,7 +38,7 @@ void NuclearBomb::Think() {
   if (_Bomb == nullptr || !_Bomb->IsActiveSelf()) return;
   platform::RaycastHit ground;
   const bool below = GetWorld().GetSystem<platform::PhysicsWorld>()->Raycast(
-      _Bomb->GetPosition(), {0.0f, -1.0f, 0.0f}, ground, platform::PhysicsWorld::kUnlimited, shell::Data::ins->LayerCanHit);
+      _Bomb->GetPosition(), {0.0f, -1.0f, 0.0f}, ground, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit);
   if (below && glm::distance(_Bomb->GetPosition(), ground.point) <= _HitDistance) Detonate();
 }
 

@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 #include "traps/trap_frame.hpp"
 
 namespace traps {
 
-class NuclearBomb final : public shell::Controller<NuclearBomb, TrapFrame> {
+class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
  public:
   /// Where the bomb is in its course.
   enum class State { kIdle, kFalling, kDetonated };

@@ -10,14 +10,14 @@
 #include <array>
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 #include "traps/trap_frame.hpp"
 
 namespace traps {
 
 class PlaneTrap;
 
-class PlaneCrash final : public shell::Controller<PlaneCrash, TrapFrame> {
+class PlaneCrash final : public base::Controller<PlaneCrash, TrapFrame> {
  public:
   PlaneCrash() : Controller(TrapUse{3.0f, 2, false, false}) {}
 

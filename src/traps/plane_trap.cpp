@@ -1,9 +1,9 @@
 #include "traps/plane_trap.hpp"
 
+#include "base/data.hpp"
 #include "city/fx_control.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "shell/data.hpp"
 #include "traps/plane_crash.hpp"
 
 namespace traps {
@@ -40,7 +40,7 @@ void PlaneTrap::StartMove(platform::Vec3 _pos, platform::Vec3 _dir, int _idAudio
 
 void PlaneTrap::OnUpdate() {
   GameObject& plane = GetGameObject();
-  if (glm::distance(plane.GetPosition(), kCityCentre) <= shell::Data::ins->DistanceTrapOFF) return;
+  if (glm::distance(plane.GetPosition(), kCityCentre) <= base::Data::ins->DistanceTrapOFF) return;
   if (GameObject* effect = city::FxControl::ins != nullptr ? city::FxControl::ins->GetFX(kLeaveEffect) : nullptr) {
     effect->SetActive(false);
     effect->SetPosition(plane.GetPosition());

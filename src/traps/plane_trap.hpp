@@ -3,12 +3,12 @@
 // bursts on any contact into its pre-cut pieces, each of which explodes against the city, and it
 // returns to its pool some time after bursting, or as soon as it strays out of the play area.
 
+#include "base/controller.hpp"
 #include "city/bursting_plane.hpp"
-#include "shell/controller.hpp"
 
 namespace traps {
 
-class PlaneTrap final : public shell::Controller<PlaneTrap, city::BurstingPlane> {
+class PlaneTrap final : public base::Controller<PlaneTrap, city::BurstingPlane> {
  public:
   /// Seconds from bursting to the return to the pool.
   float _TimeResetAfterExplode = 0.0f;

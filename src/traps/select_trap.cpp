@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/child_index.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
@@ -12,10 +13,11 @@
 #include "progress/daily_mission.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/popup.hpp"
-#include "progress/pref_keys.hpp"
 #include "progress/shop_analytics.hpp"
 #include "progress/shop_control.hpp"
 #include "settings/rate_game.hpp"
+#include "traps/nuclear_bomb.hpp"
+#include "traps/plane_crash.hpp"
 
 namespace traps {
 namespace {
@@ -45,7 +47,41 @@ platform::Event<> EventOf(std::function<void()> action) {
 
 }  // namespace
 
-void SelectTrap::Awake() { BuildRecords(); }
+void SelectTrap::Awake() {
+  BuildRecords();
+  city::MapTraps::link = this;
+  progress::TrapBarView::link = this;
+}
+
+void SelectTrap::Destroyed() {
+  if (city::MapTraps::link == this) city::MapTraps::link = nullptr;
+  if (progress::TrapBarView::link == this) progress::TrapBarView::link = nullptr;
+}
+
+void SelectTrap::ArmFirstTrap() {
+  SelectType(0);
+  Select(0, 0);
+}
+
+void SelectTrap::ShowTrialCount(int type, int id, int uses, bool shown) {
+  platform::Text* label = _UI[At(type)].trialText[At(id)];
+  if (label == nullptr) return;
+  if (shown) label->SetText(std::to_string(uses));
+  label->GetGameObject().SetActive(shown);
+}
+
+void SelectTrap::MarkSpent(int type, int id) {
+  SelectUI& ui = _UI[At(type)];
+  if (ui.trialText[At(id)] != nullptr) ui.trialText[At(id)]->GetGameObject().SetActive(false);
+  SetShown(ui.locked[At(id)], true);
+  SetShown(ui.selectTrap[At(id)], false);
+}
+
+void SelectTrap::ResetTraps() {
+  if (NuclearBomb::ins != nullptr) NuclearBomb::ins->ResetALL();
+  if (PlaneCrash::ins != nullptr) PlaneCrash::ins->ResetALL();
+}
+
 
 void SelectTrap::BuildRecords() {
   const GameObject* tabs = GetGameObject().GetChild(0);
@@ -147,7 +183,7 @@ void SelectTrap::ShowHintOnce(int type, int id) {
   while (n < _TutorialType.size() && _TutorialType[n] != type) ++n;
   if (n == _TutorialType.size() || n >= _TutorialID.size() || _TutorialID[n] != id) return;
   platform::Preferences& prefs = GetWorld().GetSystem<platform::Storage>()->GetPreferences();
-  const std::string key = progress::keys::TutorialFirstUse(type, id);
+  const std::string key = base::keys::TutorialFirstUse(type, id);
   if (prefs.GetInt(key) != 0) return;
   prefs.SetInt(key, 1);
   SetShown(_Tutorial, true);
@@ -218,7 +254,7 @@ void SelectTrap::DontSelectTrap() {
   }
 }
 
-void SelectTrap::ResetTraps(bool showTabs) {
+void SelectTrap::ResetBar(bool showTabs) {
   for (SelectUI& ui : _UI) {
     SetShown(ui.type, showTabs);
     for (std::size_t k = 0; k < ui.resetEvent.size(); ++k) {
@@ -237,7 +273,7 @@ void SelectTrap::ResetTraps(bool showTabs) {
 }
 
 void SelectTrap::ResetALL() {
-  ResetTraps(true);
+  ResetBar(true);
   UpdateTraps();
   if (_UI.empty() || _UI[0].traps.empty()) return;
   SelectUI& first = _UI[0];
@@ -248,7 +284,7 @@ void SelectTrap::ResetALL() {
   SetShown(first.locked[0], false);
 }
 
-void SelectTrap::GoHome() { ResetTraps(false); }
+void SelectTrap::GoHome() { ResetBar(false); }
 
 void SelectTrap::ExpandHorizons() {
   if (_ExpandHorizons.empty() || _ExpandHorizons[0] == nullptr) return;

@@ -12,12 +12,14 @@
 
 #include <vector>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
+#include "city/map_traps.hpp"
+#include "progress/trap_bar_view.hpp"
 #include "traps/select_ui.hpp"
 
 namespace traps {
 
-class SelectTrap final : public shell::Controller<SelectTrap> {
+class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTraps, public progress::TrapBarView {
  public:
   /// Families in the bar; selecting and disarming walk exactly these.
   static constexpr int kFamilies = 5;
@@ -43,9 +45,9 @@ class SelectTrap final : public shell::Controller<SelectTrap> {
 
   /// Builds the records from the UI tree (press handlers on the first run only), disarms every
   /// trap and refreshes the marks from the shop.
-  void SetupALL();
+  void SetupALL() override;
   /// Refreshes lock marks and trial counts from the shop.
-  void UpdateTraps();
+  void UpdateTraps() override;
   /// Opens family `_id` and arms its first usable trap; nothing when it is already open.
   void SelectType(int _id);
   /// Arms trap (`_type`, `_id`) when usable, or offers it for purchase or trial.
@@ -62,15 +64,22 @@ class SelectTrap final : public shell::Controller<SelectTrap> {
   void ActiveControlTrap();
 
  protected:
-  /// Builds the records at once, so traps find every trap disarmed before the shop's set-up.
+  /// Builds the records at once, so traps find every trap disarmed before the shop's set-up,
+  /// and answers the map controller and the shop.
   void Awake() override;
+  void Destroyed() override;
+  /// Resets every trap.
+  void ResetTraps() override;
+  void ArmFirstTrap() override;
+  void ShowTrialCount(int type, int id, int uses, bool shown) override;
+  void MarkSpent(int type, int id) override;
   /// Drains the cooldown overlays.
   void OnUpdate() override;
 
  private:
   void BuildRecords();
   /// Shared walk of ResetALL and GoHome: every trap reset and disarmed, overlays cleared.
-  void ResetTraps(bool showTabs);
+  void ResetBar(bool showTabs);
   void ShowHintOnce(int type, int id);
   void OfferTrap(int type, int id);
   void GrantTrial(int type, int id);

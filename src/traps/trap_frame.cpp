@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "base/check_click.hpp"
+#include "base/data.hpp"
+#include "base/event_control.hpp"
 #include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
@@ -13,9 +16,6 @@
 #include "progress/shop_control.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
-#include "shell/check_click.hpp"
-#include "shell/data.hpp"
-#include "shell/event_control.hpp"
 #include "traps/select_trap.hpp"
 
 namespace traps {
@@ -50,7 +50,7 @@ void TrapFrame::OnUpdate() {
   const auto* input = GetWorld().GetSystem<platform::Input>();
   const SelectUI& ui = SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)];
   if (input != nullptr && ui.active[static_cast<std::size_t>(_ID)] && input->GetPointerDown() &&
-      !shell::CheckClick::ins->CheckClickOnUI()) {
+      !base::CheckClick::ins->CheckClickOnUI()) {
     if (m_use.tapCheck) {
       const int usable = progress::ShopControl::ins->TrapCanUse(_Type, _ID);
       if (usable != kOwned && usable != kOnTrial) {
@@ -69,7 +69,7 @@ void TrapFrame::ActiveTrap() {
   if (_Camera == nullptr || input == nullptr || physics == nullptr) return;
   const platform::Ray ray = _Camera->ScreenPointToRay(input->GetPointerPosition());
   platform::RaycastHit hit;
-  if (!physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, shell::Data::ins->LayerCanHit)) {
+  if (!physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit)) {
     return;
   }
   if (Launch(hit)) CountUse();
@@ -115,7 +115,7 @@ int TrapFrame::PlaySound(int sound, platform::GameObject* follow, platform::Vec3
 }
 
 void TrapFrame::StopSound(int handle) {
-  if (shell::EventControl::ins != nullptr) shell::EventControl::ins->InvokeEvent(handle);
+  if (base::EventControl::ins != nullptr) base::EventControl::ins->InvokeEvent(handle);
 }
 
 }  // namespace traps

@@ -323,7 +323,7 @@ TEST_F(ScreenButtonsTest, MissionAndAchievementButtonsPayTheirRewards) {
     EXPECT_EQ(g.Gold(), gold += missions._Amount[k].money);
   }
   g.Click(rows + "/Big Reward/Claim Area/Claim");
-  EXPECT_EQ(g.storage.GetPreferences().GetInt(progress::keys::kMissionsBigReward), 1);
+  EXPECT_EQ(g.storage.GetPreferences().GetInt(base::keys::kMissionsBigReward), 1);
   EXPECT_FALSE(Shown(rows + "/Big Reward/Claim Area"));
   EXPECT_TRUE(g.LetCoinsLand());
   EXPECT_EQ(g.Gold(), gold += missions._BigRewardAmount);
@@ -358,12 +358,12 @@ TEST_F(ScreenButtonsTest, SettingsButtonsStepAndSwitchTheirSetting) {
     int step;
     const std::vector<std::string>& names;
   } cases[] = {
-      {"Graphics", "Second", progress::keys::kGraphics, 1, graphics}, {"Graphics", "First", progress::keys::kGraphics, -1, graphics},
-      {"Graphics", "First", progress::keys::kGraphics, -1, graphics}, {"Sky", "First", progress::keys::kSky, -1, skies},
-      {"Sky", "Second", progress::keys::kSky, 1, skies},              {"Sky", "Second", progress::keys::kSky, 1, skies},
-      {"Music", "First", progress::keys::kMusic, -1, switches},       {"Music", "Second", progress::keys::kMusic, 1, switches},
-      {"Sound", "First", progress::keys::kSound, -1, switches},       {"Sound", "Second", progress::keys::kSound, 1, switches},
-      {"Vibrate", "First", progress::keys::kVibrate, -1, switches},   {"Vibrate", "Second", progress::keys::kVibrate, 1, switches},
+      {"Graphics", "Second", base::keys::kGraphics, 1, graphics}, {"Graphics", "First", base::keys::kGraphics, -1, graphics},
+      {"Graphics", "First", base::keys::kGraphics, -1, graphics}, {"Sky", "First", base::keys::kSky, -1, skies},
+      {"Sky", "Second", base::keys::kSky, 1, skies},              {"Sky", "Second", base::keys::kSky, 1, skies},
+      {"Music", "First", base::keys::kMusic, -1, switches},       {"Music", "Second", base::keys::kMusic, 1, switches},
+      {"Sound", "First", base::keys::kSound, -1, switches},       {"Sound", "Second", base::keys::kSound, 1, switches},
+      {"Vibrate", "First", base::keys::kVibrate, -1, switches},   {"Vibrate", "Second", base::keys::kVibrate, 1, switches},
   };
   AtHome();
   g.Click(Path(kHome, "Settings"));
@@ -380,7 +380,7 @@ TEST_F(ScreenButtonsTest, SettingsButtonsStepAndSwitchTheirSetting) {
   EXPECT_FALSE(setting.SoundON());
   g.Click(Path(kSettings, "Panel/Card/Vibrate/First"));
   EXPECT_FALSE(setting.VibrateON());
-  EXPECT_EQ(g.presentation->GetDevice().GetQualityLevel(), prefs.GetInt(progress::keys::kGraphics));
+  EXPECT_EQ(g.presentation->GetDevice().GetQualityLevel(), prefs.GetInt(base::keys::kGraphics));
 
   g.Click(Path(kSettings, "Panel/Card/Privacy"));
   EXPECT_EQ(g.ads.GetScreen(), platform::AdScreenKind::kPrivacyForm);
@@ -415,7 +415,7 @@ TEST_F(ScreenButtonsTest, RatePromptStarsLaterAndRate) {
   }
   g.Click(Path(kRate, "Panel/Card/Later"));
   EXPECT_FALSE(Shown(Path(kRate, "Panel")));
-  EXPECT_EQ(g.storage.GetPreferences().GetInt(progress::keys::kRateDone), 0);
+  EXPECT_EQ(g.storage.GetPreferences().GetInt(base::keys::kRateDone), 0);
 
   AtHome();
   BuyOnARatingDay(g);
@@ -423,13 +423,13 @@ TEST_F(ScreenButtonsTest, RatePromptStarsLaterAndRate) {
   g.Click(Path(kRate, "Panel/Card/Star 5"));
   g.Click(Path(kRate, "Panel/Card/Rate"));
   EXPECT_FALSE(Shown(Path(kRate, "Panel")));
-  EXPECT_EQ(g.storage.GetPreferences().GetInt(progress::keys::kRateDone), 1);
+  EXPECT_EQ(g.storage.GetPreferences().GetInt(base::keys::kRateDone), 1);
   EXPECT_EQ(g.links, std::vector<std::string>{services::TavroBridge::instance->url});
 }
 
 TEST_F(ScreenButtonsTest, AdPanelsTakeTheirPressAndClose) {
   AtHome();
-  g.storage.GetPreferences().SetFloat(progress::keys::kMediationTimeShowAds, 0.0f);
+  g.storage.GetPreferences().SetFloat(base::keys::kMediationTimeShowAds, 0.0f);
   const struct {
     const char* what;
     std::function<void()> show;

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "base/data.hpp"
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
 #include "city_fixture.hpp"
@@ -11,7 +12,6 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "shell/data.hpp"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
       {100.0f, "Fragments Active False", false, city::kInFloor},
   };
   for (const auto& c : cases) {
-    shell::Data::ins->FragmentInactiveRatio = c.ratio;
+    base::Data::ins->FragmentInactiveRatio = c.ratio;
     Maps().Reload();
     Frames(3);
     city::FloorControl& floor = Floor(0, 0, 1);
@@ -156,7 +156,7 @@ TEST_F(DestructionTest, DebrisAtRestJoinsTheBuildingMeshAndLeavesItWhenItsSuppor
 
   // The roof goes; on the next pass the first surface below is a whole floor down.
   roof.SetActive(false);
-  Seconds(shell::Data::ins->FragmentsProcessingRate + 0.1f);
+  Seconds(base::Data::ins->FragmentsProcessingRate + 0.1f);
   EXPECT_EQ(Record(piece).status, city::kLoose);
   EXPECT_EQ(piece.GetParent(), building._FragmentsNotCombinerParent);
   EXPECT_EQ(Record(piece)._TimeCombine, 0.0);
@@ -179,7 +179,7 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
   }
   std::vector<std::size_t> intactTriangles;
   for (int b = 0; b < 2; ++b) intactTriangles.push_back(Building(0, b)._MeshJoiner->GetCombinedMesh()->GetTriangleCount());
-  shell::Data::ins->FragmentInactiveRatio = 30.0f;
+  base::Data::ins->FragmentInactiveRatio = 30.0f;
   Blast(SlabOf(0, 0, 0), 3.5f);
   Blast(SlabOf(0, 1, 2), 3.5f);
   Seconds(4.0f);

@@ -1,5 +1,6 @@
 // The ambient planes and cars of the fixture city.
 
+#include "base/data.hpp"
 #include "city/car_control.hpp"
 #include "city/explosion_control.hpp"
 #include "city/plane_control.hpp"
@@ -7,7 +8,6 @@
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "shell/data.hpp"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(TrafficTest, ACarHitByABodyStopsAndBlowsUpAMomentLater) {
 }
 
 TEST_F(TrafficTest, ACarPastAnEndOfTheStreetTurnsBack) {
-  const shell::Data& street = *shell::Data::ins;
+  const base::Data& street = *base::Data::ins;
   const struct {
     float x;
     float heading;

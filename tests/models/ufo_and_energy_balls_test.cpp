@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/data.hpp"
 #include "content/models/energy_balls.hpp"
 #include "content/models/monster_models.hpp"
 #include "content/models/ufo_model.hpp"
@@ -17,7 +18,6 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/particle_effect.hpp"
-#include "shell/data.hpp"
 
 namespace content {
 namespace {
@@ -29,8 +29,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The layers a tap, a blast or debris can meet: the ground's and the destruction model's.
 bool IsCityLayer(int layer) {
-  return layer == 0 || layer == shell::layers::kFloors || layer == shell::layers::kFragmentsIn ||
-         layer == shell::layers::kFragmentsOut || layer == shell::layers::kCaptured;
+  return layer == 0 || layer == base::layers::kFloors || layer == base::layers::kFragmentsIn ||
+         layer == base::layers::kFragmentsOut || layer == base::layers::kCaptured;
 }
 
 class UfoModelTest : public ::testing::Test {

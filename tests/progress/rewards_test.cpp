@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/pref_keys.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
 #include "content/ui/missions_panel.hpp"
@@ -16,7 +17,6 @@
 #include "progress/daily_mission.hpp"
 #include "progress/json_helper.hpp"
 #include "progress/money_fx.hpp"
-#include "progress/pref_keys.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -98,7 +98,7 @@ TEST_F(RewardsTest, AMissionReachesItsTargetPaysOnceAndHidesItsButton) {
 
   row.done->onClick.Invoke();
   row.done->onClick.Invoke();  // a second press pays nothing more
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 100);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 100);
   EXPECT_EQ(money->goldImage[0].limit, 15);
   EXPECT_FALSE(row.done->GetGameObject().IsActiveSelf());
   EXPECT_FALSE(row.progress->IsActiveSelf());
@@ -117,11 +117,11 @@ TEST_F(RewardsTest, AllFourReachedOfferTheBigRewardOncePerInstallation) {
   EXPECT_EQ(missions->_Progress->GetText(), "3/4");  // keeps its last text
 
   missions->_ClaimBigReward->onClick.Invoke();
-  EXPECT_EQ(Prefs().GetInt(keys::kMissionsBigReward), 1);
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 1000);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kMissionsBigReward), 1);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 1000);
   EXPECT_TRUE(missions->_BigRewward->IsActiveSelf());
   missions->_ClaimBigReward->onClick.Invoke();
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 1000);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 1000);
 
   // Next day: progress starts again, the big reward stays gone.
   missions->NewMission(true);
@@ -160,7 +160,7 @@ TEST_F(RewardsTest, TiersAreCollectedInOrderAndTheLastShowsAllDone) {
   EXPECT_TRUE(card.notice->IsActiveSelf());
   EXPECT_EQ(card.progress->GetFillAmount(), 1.0f);
   card.complete->GetComponent<platform::Button>()->onClick.Invoke();
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 1);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 1);
   EXPECT_EQ(card.progressText->GetText(), "12/50");
   EXPECT_FLOAT_EQ(card.progress->GetFillAmount(), 0.24f);
   EXPECT_EQ(card.moneyText->GetText(), "2");
@@ -169,7 +169,7 @@ TEST_F(RewardsTest, TiersAreCollectedInOrderAndTheLastShowsAllDone) {
   // Past several thresholds at once: each press collects the lowest waiting tier.
   achievements->UpdateAchie(1, 500.0f);
   for (int press = 0; press < 6; ++press) card.complete->GetComponent<platform::Button>()->onClick.Invoke();
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 1 + 2 + 3 + 4 + 5);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 1 + 2 + 3 + 4 + 5);
   EXPECT_TRUE(card.allDone->IsActiveSelf());
   EXPECT_FALSE(card.money->IsActiveSelf());
   EXPECT_EQ(card.progressText->GetText(), "512/400");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "progress/json_save_file.hpp"
-#include "progress/pref_keys.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -134,11 +134,11 @@ TEST_F(SaveStateTest, DeleteMakesTheNextLoadStartFresh) {
 
 TEST_F(SaveStateTest, PreferenceKeysAndTheDefaultsTheirReadersPass) {
   Preferences& prefs = storage->GetPreferences();
-  EXPECT_EQ(prefs.GetInt(keys::kCanShowAd, keys::kCanShowAdDefault), 1);
-  EXPECT_EQ(prefs.GetFloat(keys::kMediationTimeShowAds, keys::kMediationTimeShowAdsDefault), 45.0f);
-  EXPECT_EQ(prefs.GetFloat(keys::kTimeShowAOA, keys::kTimeShowAOADefault), 10.0f);
-  EXPECT_EQ(prefs.GetInt(keys::kGold), 0);
-  EXPECT_EQ(keys::TutorialFirstUse(2, 4), "tutorial_first_use_2 4");
+  EXPECT_EQ(prefs.GetInt(base::keys::kCanShowAd, base::keys::kCanShowAdDefault), 1);
+  EXPECT_EQ(prefs.GetFloat(base::keys::kMediationTimeShowAds, base::keys::kMediationTimeShowAdsDefault), 45.0f);
+  EXPECT_EQ(prefs.GetFloat(base::keys::kTimeShowAOA, base::keys::kTimeShowAOADefault), 10.0f);
+  EXPECT_EQ(prefs.GetInt(base::keys::kGold), 0);
+  EXPECT_EQ(base::keys::TutorialFirstUse(2, 4), "tutorial_first_use_2 4");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/pref_keys.hpp"
 #include "content/ui/money_counter.hpp"
 #include "content/ui/panel_data.hpp"
 #include "content/ui/panel_kit.hpp"
@@ -8,7 +9,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/money_fx.hpp"
-#include "progress/pref_keys.hpp"
 #include "support/temp_folder.hpp"
 
 namespace progress {
@@ -21,7 +21,7 @@ class WalletTest : public ::testing::Test {
  protected:
   explicit WalletTest(int coins = 20) {
     world.AddSystem<platform::Storage>(platform::Preferences::Open(temp / "prefs.db"), platform::DataFolder(temp.Path()));
-    Prefs().SetInt(keys::kGold, 100);
+    Prefs().SetInt(base::keys::kGold, 100);
     canvas.AddComponent<platform::Canvas>(content::ui::kReference);
     content::ui::PanelData data;
     data.moneySlots = 2;
@@ -50,7 +50,7 @@ class WalletTest : public ::testing::Test {
 TEST_F(WalletTest, ACreditBurstsOutSettlesWaitsAndFliesToTheCounter) {
   int done = 0;
   money->GoldFX({400.0f, 300.0f, 0.0f}, Counting(done), 50, 15);
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 150);  // credited at once
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 150);  // credited at once
   EXPECT_EQ(money->goldImage[0].step, 1);
 
   // The label covers a fifth of the way each frame; one coin pops per frame (0.01 s < one frame).
@@ -107,10 +107,10 @@ TEST_F(WalletTest, SpendsAndCreditsFollowTheBalance) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Prefs().SetInt(keys::kGold, 100);
+    Prefs().SetInt(base::keys::kGold, 100);
     int events = 0;
     c.act(*money, Counting(events));
-    EXPECT_EQ(Prefs().GetInt(keys::kGold), c.balance);
+    EXPECT_EQ(Prefs().GetInt(base::keys::kGold), c.balance);
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(money->CheckGold(c.balance), true);
     EXPECT_EQ(money->CheckGold(c.balance + 1), false);
@@ -126,7 +126,7 @@ TEST_F(WalletTest, TwoRewardsInOneFrameRunSideBySideAndAThirdStillContinues) {
   // No slot is free: the gold is credited without coins and its continuation runs now.
   money->GoldFX({300.0f, 100.0f, 0.0f}, Counting(done), 10, 15);
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(Prefs().GetInt(keys::kGold), 130);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 130);
   for (int frame = 0; frame < 600 && done < 3; ++frame) world.Step(kDt);
   EXPECT_EQ(done, 3);
 }

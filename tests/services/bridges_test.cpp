@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/services/analytics.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/hidden_banner.hpp"
 #include "services/mediation_bridge.hpp"
 #include "services/panel_banner.hpp"

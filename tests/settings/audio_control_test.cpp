@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/event_control.hpp"
+#include "base/pref_keys.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
-#include "progress/pref_keys.hpp"
 #include "settings/audio_control.hpp"
-#include "shell/event_control.hpp"
 #include "support/temp_folder.hpp"
 
 namespace settings {
@@ -22,15 +22,15 @@ class AudioControlTest : public ::testing::Test {
   void Start(int sound = 1, int music = 1) {
     world.AddSystem<platform::Storage>(platform::Preferences::Open(temp / "prefs.db"), platform::DataFolder(temp.Path()));
     world.AddSystem<platform::AudioSystem>(world.GetClock(), nullptr);
-    Prefs().SetInt(progress::keys::kSound, sound);
-    Prefs().SetInt(progress::keys::kMusic, music);
+    Prefs().SetInt(base::keys::kSound, sound);
+    Prefs().SetInt(base::keys::kMusic, music);
     for (const char* name : {"blast", "coin", "fire"}) {
       auto clip = std::make_shared<platform::AudioClip>();
       clip->samples.assign(4410, 0);  // 0.1 s
       world.GetResources().AddAsset<platform::AudioClip>(std::string("Audio/") + name, clip);
     }
     platform::GameObject& object = world.GetActiveScene().CreateObject("Audio");
-    object.AddComponent<shell::EventControl>();
+    object.AddComponent<base::EventControl>();
     AudioControl& audio = object.AddComponent<AudioControl>();
     audio._Sound = {{std::vector<platform::GameObject*>(3), "blast", false, 1.0f, 1.0f},
                     {std::vector<platform::GameObject*>(1), "coin", false, 1.0f, 0.0f},
@@ -62,19 +62,19 @@ TEST_F(AudioControlTest, VoicesAreTakenInTurnAndTheFirstIsCutWhenAllPlay) {
   EXPECT_EQ(Voice(0, 2).GetPosition().x, 2.0f);
   // The cut sound's handle was spent, so the new one takes its slot: one handle per voice.
   EXPECT_EQ(handles[3], handles[0]);
-  EXPECT_EQ(shell::EventControl::ins->_Events.size(), 3u);
+  EXPECT_EQ(base::EventControl::ins->_Events.size(), 3u);
 }
 
 TEST_F(AudioControlTest, AHandleStopsItsVoiceOnce) {
   Start();
   const int fire = control->PlayAudio(2, nullptr, false, {});
   const int blast = control->PlayAudio(0, nullptr, false, {});
-  shell::EventControl::ins->InvokeEvent(fire);
+  base::EventControl::ins->InvokeEvent(fire);
   EXPECT_FALSE(Voice(2, 0).IsActiveSelf());
   EXPECT_TRUE(Voice(0, 0).IsActiveSelf());
-  shell::EventControl::ins->InvokeEvent(fire);  // spent: nothing else stops
+  base::EventControl::ins->InvokeEvent(fire);  // spent: nothing else stops
   EXPECT_TRUE(Voice(0, 0).IsActiveSelf());
-  shell::EventControl::ins->InvokeEvent(blast);
+  base::EventControl::ins->InvokeEvent(blast);
   EXPECT_FALSE(Voice(0, 0).IsActiveSelf());
 }
 
@@ -136,7 +136,7 @@ TEST_F(AudioControlTest, MusicOffAtLaunchStaysSilentWhenTheLevelStartsItsMusic) 
   EXPECT_TRUE(Muted(*control->_Music[1]));
   control->MusicOnOff(true);
   EXPECT_FALSE(Muted(*control->_Music[1]));
-  EXPECT_EQ(Prefs().GetInt(progress::keys::kMusic), 1);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kMusic), 1);
 }
 
 }  // namespace

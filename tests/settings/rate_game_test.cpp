@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/pref_keys.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "content/ui/rate_panel.hpp"
 #include "platform/core/world.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/ui_point.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/direction_arrow.hpp"
 #include "settings/rate_game.hpp"
@@ -36,7 +36,7 @@ class RateGameTest : public ::testing::Test {
     canvas.AddComponent<platform::Canvas>(content::ui::kReference);
     rate = &content::ui::BuildRatePanel(canvas);
     world.Step(kDt);
-    Prefs().SetInt(progress::keys::kCanShowRateGame, 1);
+    Prefs().SetInt(base::keys::kCanShowRateGame, 1);
   }
   platform::Preferences& Prefs() { return world.GetSystem<platform::Storage>()->GetPreferences(); }
   bool Shown() const { return rate->GetGameObject().GetChild(0)->IsActiveSelf(); }
@@ -50,12 +50,12 @@ class RateGameTest : public ::testing::Test {
 TEST_F(RateGameTest, ThePromptShowsOnceADay) {
   rate->Show();
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(Prefs().GetInt(progress::keys::kCanShowRateGame), 0);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kCanShowRateGame), 0);
   rate->_Later->onClick.Invoke();
   EXPECT_FALSE(Shown());
   rate->Show();  // a second purchase the same day
   EXPECT_FALSE(Shown());
-  Prefs().SetInt(progress::keys::kCanShowRateGame, 1);  // the next day
+  Prefs().SetInt(base::keys::kCanShowRateGame, 1);  // the next day
   rate->Show();
   EXPECT_TRUE(Shown());
 }
@@ -68,8 +68,8 @@ TEST_F(RateGameTest, RatingOpensTheStorePageOnlyAboveThreeStarsAndEndsThePrompt)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stars);
     opened.clear();
-    Prefs().SetInt(progress::keys::kRateDone, 0);
-    Prefs().SetInt(progress::keys::kCanShowRateGame, 1);
+    Prefs().SetInt(base::keys::kRateDone, 0);
+    Prefs().SetInt(base::keys::kCanShowRateGame, 1);
     rate->_StarRate = 5;
     rate->Show();
     if (c.stars > 0) rate->_Stars[static_cast<std::size_t>(c.stars - 1)]->onClick.Invoke();
@@ -78,8 +78,8 @@ TEST_F(RateGameTest, RatingOpensTheStorePageOnlyAboveThreeStarsAndEndsThePrompt)
     EXPECT_FALSE(Shown());
     EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
     EXPECT_EQ(!log.Infos().empty() && log.Infos().back() == "Rate", c.opens);
-    EXPECT_EQ(Prefs().GetInt(progress::keys::kRateDone), 1);
-    Prefs().SetInt(progress::keys::kCanShowRateGame, 1);
+    EXPECT_EQ(Prefs().GetInt(base::keys::kRateDone), 1);
+    Prefs().SetInt(base::keys::kCanShowRateGame, 1);
     rate->Show();
     EXPECT_FALSE(Shown());  // never again
   }

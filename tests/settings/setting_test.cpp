@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/data.hpp"
+#include "base/pref_keys.hpp"
 #include "content/sky_table.hpp"
 #include "content/ui/panel_data.hpp"
 #include "content/ui/panel_kit.hpp"
@@ -11,10 +13,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/setting.hpp"
-#include "shell/data.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -31,7 +31,7 @@ class SettingTest : public ::testing::Test {
   void Start() {
     device = &world.AddSystem<platform::Device>();
     ads = &world.AddSystem<platform::AdService>(world.GetClock());
-    world.GetActiveScene().CreateObject("Data").AddComponent<shell::Data>();
+    world.GetActiveScene().CreateObject("Data").AddComponent<base::Data>();
     platform::GameObject& canvas = world.GetActiveScene().CreateObject("Canvas");
     canvas.AddComponent<platform::Canvas>(content::ui::kReference);
     content::ui::PanelData data;
@@ -66,18 +66,18 @@ TEST_F(SettingTest, ArrowsStepWithinTheirRanges) {
     int start;
     int step;
     int expected;
-  } cases[] = {{progress::keys::kGraphics, 5, 1, 5}, {progress::keys::kGraphics, 2, 1, 3}, {progress::keys::kGraphics, 0, -1, 0},
-               {progress::keys::kSky, 0, -1, 0},      {progress::keys::kSky, 2, 1, 2},      {progress::keys::kSky, 1, -1, 0}};
+  } cases[] = {{base::keys::kGraphics, 5, 1, 5}, {base::keys::kGraphics, 2, 1, 3}, {base::keys::kGraphics, 0, -1, 0},
+               {base::keys::kSky, 0, -1, 0},      {base::keys::kSky, 2, 1, 2},      {base::keys::kSky, 1, -1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.start));
     Prefs().SetInt(c.key, c.start);
-    const bool graphics = std::string(c.key) == progress::keys::kGraphics;
+    const bool graphics = std::string(c.key) == base::keys::kGraphics;
     (graphics ? setting->_GraphicsButtons : setting->_SkyButtons)[c.step > 0 ? 1 : 0]->onClick.Invoke();
     EXPECT_EQ(Prefs().GetInt(c.key), c.expected);
     if (graphics) {
       EXPECT_EQ(setting->_GraphicsText->GetText(), "G" + std::to_string(c.expected));
       EXPECT_EQ(device->GetQualityLevel(), c.expected);
-      EXPECT_EQ(shell::Data::ins->FragmentInactiveRatio, 60.0f - 10.0f * static_cast<float>(c.expected));
+      EXPECT_EQ(base::Data::ins->FragmentInactiveRatio, 60.0f - 10.0f * static_cast<float>(c.expected));
     } else {
       EXPECT_EQ(setting->_SkyText->GetText(), setting->_SkyNames[static_cast<std::size_t>(c.expected)]);
     }
@@ -85,23 +85,23 @@ TEST_F(SettingTest, ArrowsStepWithinTheirRanges) {
 }
 
 TEST_F(SettingTest, SwitchesActOnlyFromTheOtherState) {
-  Prefs().SetInt(progress::keys::kVibrate, 1);
+  Prefs().SetInt(base::keys::kVibrate, 1);
   Start();
   EXPECT_TRUE(setting->VibrateON());
   setting->_VibrateButtons[1]->onClick.Invoke();
   EXPECT_TRUE(setting->VibrateON());
   setting->_VibrateButtons[0]->onClick.Invoke();
   EXPECT_FALSE(setting->VibrateON());
-  EXPECT_EQ(Prefs().GetInt(progress::keys::kVibrate), 0);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kVibrate), 0);
   EXPECT_EQ(setting->_VibrateText->GetText(), "Off");
   setting->_SoundButtons[1]->onClick.Invoke();
   EXPECT_TRUE(setting->SoundON());
-  EXPECT_EQ(Prefs().GetInt(progress::keys::kSound), 1);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kSound), 1);
 }
 
 TEST_F(SettingTest, AStoredValueOutOfRangeIsHeldToIt) {
-  Prefs().SetInt(progress::keys::kGraphics, 9);
-  Prefs().SetInt(progress::keys::kSky, -3);
+  Prefs().SetInt(base::keys::kGraphics, 9);
+  Prefs().SetInt(base::keys::kSky, -3);
   Start();
   EXPECT_EQ(setting->_GraphicsText->GetText(), "G5");
   EXPECT_EQ(setting->_SkyText->GetText(), "Morning");
@@ -109,13 +109,13 @@ TEST_F(SettingTest, AStoredValueOutOfRangeIsHeldToIt) {
 
 TEST_F(SettingTest, AutoGraphicsOnlyOnTheFirstDay) {
   Start();
-  Prefs().SetInt(progress::keys::kGraphics, 3);
-  Prefs().SetInt(progress::keys::kLoginCount, 1);
+  Prefs().SetInt(base::keys::kGraphics, 3);
+  Prefs().SetInt(base::keys::kLoginCount, 1);
   setting->AutoChangeGraphics();
-  EXPECT_EQ(Prefs().GetInt(progress::keys::kGraphics), 3);
-  Prefs().SetInt(progress::keys::kLoginCount, 0);
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGraphics), 3);
+  Prefs().SetInt(base::keys::kLoginCount, 0);
   setting->AutoChangeGraphics();
-  EXPECT_EQ(Prefs().GetInt(progress::keys::kGraphics), Setting::GraphicsForMemory(device->GetMemoryMb()));
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGraphics), Setting::GraphicsForMemory(device->GetMemoryMb()));
 }
 
 TEST_F(SettingTest, HomeAndPrivacyControlsFollowTheScreen) {

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "base/data.hpp"
 #include "content/sky_table.hpp"
 #include "content/ui/missions_panel.hpp"
 #include "content/ui/panel_data.hpp"
@@ -12,7 +13,6 @@
 #include "platform/services/local_notifications.hpp"
 #include "progress/daily_mission.hpp"
 #include "settings/setting.hpp"
-#include "shell/data.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace shell {
@@ -86,7 +86,7 @@ class StartUpTest : public ::testing::Test {
     data.graphicsNames = {"G0", "G1", "G2", "G3", "G4", "G5"};
     data.skies = content::LoadSkyTable();
     data.musicNames = data.soundNames = data.vibrateNames = {"Off", "On"};
-    game.world.GetActiveScene().CreateObject("Data").AddComponent<shell::Data>();
+    game.world.GetActiveScene().CreateObject("Data").AddComponent<base::Data>();
     missions = &content::ui::BuildMissionsPanel(game.canvas, data, nullptr);
     content::ui::BuildSettingsPanel(game.canvas, data, nullptr);
     game.world.GetClock().SetWallClockSource([this] { return now; });
@@ -101,7 +101,7 @@ class StartUpTest : public ::testing::Test {
   }
   // The last quit as the store keeps it.
   void StoreQuit(WallTime at) {
-    game.storage.GetPreferences().SetString(progress::keys::kLogOutTimeline, CheckRealTimes::FormatTime(at));
+    game.storage.GetPreferences().SetString(base::keys::kLogOutTimeline, CheckRealTimes::FormatTime(at));
   }
   int Pref(const char* key) { return game.storage.GetPreferences().GetInt(key); }
 
@@ -113,21 +113,21 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, AFreshInstallOnALaterDayCountsItsFirstLogin) {
   Start(Local(2026, 3, 10, 9, 0));
-  EXPECT_EQ(game.storage.GetPreferences().GetString(progress::keys::kLogOutTimeline), progress::keys::kFirstLogOutTimeline);
-  EXPECT_EQ(Pref(progress::keys::kLoginCount), 1);
-  EXPECT_EQ(Pref(progress::keys::kCanShowRateGame), 1);
-  EXPECT_EQ(Pref(progress::keys::kGraphics),
+  EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), base::keys::kFirstLogOutTimeline);
+  EXPECT_EQ(Pref(base::keys::kLoginCount), 1);
+  EXPECT_EQ(Pref(base::keys::kCanShowRateGame), 1);
+  EXPECT_EQ(Pref(base::keys::kGraphics),
             settings::Setting::GraphicsForMemory(game.world.GetSystem<platform::Device>()->GetMemoryMb()));
-  for (const char* key : {progress::keys::kSky, progress::keys::kMusic, progress::keys::kSound, progress::keys::kVibrate}) {
+  for (const char* key : {base::keys::kSky, base::keys::kMusic, base::keys::kSound, base::keys::kVibrate}) {
     EXPECT_EQ(Pref(key), 1) << key;
   }
 }
 
 TEST_F(StartUpTest, AFreshInstallOnTheFirstStoredDayKeepsTheFirstRunSettings) {
   Start(Local(2024, 1, 1, 15, 0));
-  EXPECT_EQ(Pref(progress::keys::kLoginCount), 0);
-  EXPECT_EQ(Pref(progress::keys::kCanShowRateGame), 0);
-  EXPECT_EQ(Pref(progress::keys::kGraphics), 2);
+  EXPECT_EQ(Pref(base::keys::kLoginCount), 0);
+  EXPECT_EQ(Pref(base::keys::kCanShowRateGame), 0);
+  EXPECT_EQ(Pref(base::keys::kGraphics), 2);
 }
 
 TEST_F(StartUpTest, OnlyANewDayRenewsMissionsAndEndsMapTrials) {
@@ -144,14 +144,14 @@ TEST_F(StartUpTest, OnlyANewDayRenewsMissionsAndEndsMapTrials) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Start(c.quit - std::chrono::hours(1));
-    const int logins = Pref(progress::keys::kLoginCount);
-    game.storage.GetPreferences().SetInt(progress::keys::kCanShowRateGame, 0);
+    const int logins = Pref(base::keys::kLoginCount);
+    game.storage.GetPreferences().SetInt(base::keys::kCanShowRateGame, 0);
     missions->UpdateMission(0, 4.0f);
     game.shop.TrialMap(1);
     StoreQuit(c.quit);
     Start(c.start);
-    EXPECT_EQ(Pref(progress::keys::kLoginCount), logins + (c.newDay ? 1 : 0));
-    EXPECT_EQ(Pref(progress::keys::kCanShowRateGame), c.newDay ? 1 : 0);
+    EXPECT_EQ(Pref(base::keys::kLoginCount), logins + (c.newDay ? 1 : 0));
+    EXPECT_EQ(Pref(base::keys::kCanShowRateGame), c.newDay ? 1 : 0);
     EXPECT_EQ(missions->_Infor[0].amount, c.newDay ? 0.0f : 4.0f);
     EXPECT_EQ(game.shop._InforMaps[1].trial, !c.newDay);
   }
@@ -161,7 +161,7 @@ TEST_F(StartUpTest, QuittingStoresTheLocalTime) {
   Start(Local(2026, 3, 10, 9, 0));
   now = Local(2026, 3, 10, 21, 15);
   game.world.Quit();
-  EXPECT_EQ(game.storage.GetPreferences().GetString(progress::keys::kLogOutTimeline), "03/10/2026 09:15:00 PM");
+  EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), "03/10/2026 09:15:00 PM");
 }
 
 TEST_F(StartUpTest, ExactlyOneReminderStaysScheduledAndRepeatsEveryThirteenHours) {

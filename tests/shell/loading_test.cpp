@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/ui/text.hpp"
-#include "progress/pref_keys.hpp"
 #include "support/temp_folder.hpp"
 
 namespace shell {
@@ -43,7 +43,7 @@ class LoadingTest : public ::testing::Test {
     now = start + std::chrono::duration_cast<platform::Clock::WallTime::duration>(std::chrono::duration<double>(seconds));
     world.Step(kFrame);
   }
-  int Flag() { return world.GetSystem<platform::Storage>()->GetPreferences().GetInt(progress::keys::kCreateLoading); }
+  int Flag() { return world.GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kCreateLoading); }
 
   test_support::TempFolder temp;
   platform::World world;
@@ -99,7 +99,7 @@ TEST_F(LoadingTest, TheMapSetUpMovesOnlyTheDisclaimerOn) {
 }
 
 TEST_F(LoadingTest, AFlagLeftByAKilledRunLetsTheGameSceneReplaceIt) {
-  world.GetSystem<platform::Storage>()->GetPreferences().SetInt(progress::keys::kCreateLoading, 1);
+  world.GetSystem<platform::Storage>()->GetPreferences().SetInt(base::keys::kCreateLoading, 1);
   Make();
   At(0.0);
   At(0.1);

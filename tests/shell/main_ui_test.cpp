@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/data.hpp"
 #include "city/fx_control.hpp"
 #include "content/sky_table.hpp"
 #include "content/ui/loading_cover.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/ui_rect.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/setting.hpp"
-#include "shell/data.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace shell {
@@ -23,7 +23,7 @@ class MainUITest : public ::testing::Test {
  protected:
   MainUITest() {
     platform::Scene& scene = game.world.GetActiveScene();
-    scene.CreateObject("Data").AddComponent<Data>();
+    scene.CreateObject("Data").AddComponent<base::Data>();
     scene.CreateObject("Fx").AddComponent<city::FxControl>();
     scene.CreateObject("Audio").AddComponent<settings::AudioControl>();
     content::ui::PanelData data;

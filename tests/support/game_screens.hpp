@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "base/data.hpp"
+#include "base/pref_keys.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
 #include "content/scenes/game_scene.hpp"
@@ -41,11 +43,9 @@
 #include "progress/maps_ui.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/popup.hpp"
-#include "progress/pref_keys.hpp"
 #include "progress/shop_control.hpp"
 #include "settings/rate_game.hpp"
 #include "settings/setting.hpp"
-#include "shell/data.hpp"
 #include "shell/main_ui.hpp"
 #include "support/temp_folder.hpp"
 #include "traps/select_trap.hpp"
@@ -198,9 +198,9 @@ class GameScreens {
     }
     for (const std::string& path : within) ObserveTree(At(path), seen);
     platform::Preferences& prefs = storage.GetPreferences();
-    for (const char* key : {progress::keys::kGold, progress::keys::kGraphics, progress::keys::kSky, progress::keys::kMusic,
-                            progress::keys::kSound, progress::keys::kVibrate, progress::keys::kCanShowRateGame,
-                            progress::keys::kRateDone, progress::keys::kMissionsBigReward}) {
+    for (const char* key : {base::keys::kGold, base::keys::kGraphics, base::keys::kSky, base::keys::kMusic,
+                            base::keys::kSound, base::keys::kVibrate, base::keys::kCanShowRateGame,
+                            base::keys::kRateDone, base::keys::kMissionsBigReward}) {
       seen[std::string("pref ") + key] = std::to_string(prefs.GetInt(key));
     }
     // The saved progress also moves with what the home screen's plane crashes knock down: it
@@ -228,7 +228,7 @@ class GameScreens {
     const platform::Ray ray = platform::Camera::GetMain(world)->ScreenPointToRay(pixel);
     platform::RaycastHit hit;
     return world.GetSystem<platform::PhysicsWorld>()->Raycast(ray.origin, ray.direction, hit,
-                                                              platform::PhysicsWorld::kUnlimited, shell::Data::ins->LayerCanHit);
+                                                              platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit);
   }
 
   /// Traps fired so far: every trap logs its use as it fires.
@@ -239,9 +239,9 @@ class GameScreens {
     for (std::size_t at = log.find("\"use_type_"); at != std::string::npos; at = log.find("\"use_type_", at + 1)) ++uses;
     return uses;
   }
-  [[nodiscard]] int Gold() { return storage.GetPreferences().GetInt(progress::keys::kGold); }
+  [[nodiscard]] int Gold() { return storage.GetPreferences().GetInt(base::keys::kGold); }
   void SetGold(int gold) {
-    storage.GetPreferences().SetInt(progress::keys::kGold, gold);
+    storage.GetPreferences().SetInt(base::keys::kGold, gold);
     Step(kSettleFrames);  // the counter catches up
   }
   [[nodiscard]] bool Logged(const std::string& name) {

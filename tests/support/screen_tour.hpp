@@ -114,7 +114,7 @@ inline std::pair<int, int> PromptWithGold(GameScreens& g, int gold) {
 
 /// From home: a trap bought in the shop on a day that allows the rate prompt.
 inline void BuyOnARatingDay(GameScreens& g) {
-  g.storage.GetPreferences().SetInt(progress::keys::kCanShowRateGame, 1);
+  g.storage.GetPreferences().SetInt(base::keys::kCanShowRateGame, 1);
   PromptWithGold(g, 100000);
   g.Click(Path(kPrompt, "Panel/Box/Buy"));
 }
@@ -168,7 +168,7 @@ inline std::vector<Screen> AllScreens() {
          g.Step(GameScreens::kSettleFrames);
        }},
       {"interstitial", {kAdScreen}, false, [](GameScreens& g) {
-         g.storage.GetPreferences().SetFloat(progress::keys::kMediationTimeShowAds, 0.0f);
+         g.storage.GetPreferences().SetFloat(base::keys::kMediationTimeShowAds, 0.0f);
          services::MediationBridge::instance->ShowInterAdsMediation({});
          g.Step(GameScreens::kSettleFrames);
        }},

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/pref_keys.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
 #include "content/ui/map_list_ui.hpp"
@@ -22,10 +23,10 @@
 #include "progress/maps_ui.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/popup.hpp"
-#include "progress/pref_keys.hpp"
 #include "progress/shop_control.hpp"
 #include "services/mediation_bridge.hpp"
 #include "services/tavro_bridge.hpp"
+#include "shell/main_ui.hpp"
 #include "support/temp_folder.hpp"
 #include "traps/select_trap.hpp"
 
@@ -77,6 +78,8 @@ class ShopGame {
         mapControl(MakeMapControl(settings.maps.size())) {
     Add<services::MediationBridge>("Mediation");
     Add<services::TavroBridge>("Tavro");
+    // The screen switcher, which starts the maps the list picks.
+    Add<shell::MainUI>("Main UI");
     ads.SetAnswer(platform::AdAnswer::kWatch);
     shop.SetupALL();
     Step();
@@ -93,9 +96,9 @@ class ShopGame {
   /// Clicks `button`.
   static void Click(platform::Button* button) { button->onClick.Invoke(); }
   /// Sets the wallet.
-  void SetGold(int gold) { storage.GetPreferences().SetInt(progress::keys::kGold, gold); }
+  void SetGold(int gold) { storage.GetPreferences().SetInt(base::keys::kGold, gold); }
   /// The wallet.
-  [[nodiscard]] int Gold() { return storage.GetPreferences().GetInt(progress::keys::kGold); }
+  [[nodiscard]] int Gold() { return storage.GetPreferences().GetInt(base::keys::kGold); }
   /// The prompt's label `index` (0 title, 1 price, 2 trial offer).
   [[nodiscard]] std::string PromptText(int index) const { return popup._Content[static_cast<std::size_t>(index)]->GetText(); }
   /// The caption of the prompt's first button.

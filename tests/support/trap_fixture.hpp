@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/check_click.hpp"
+#include "base/data.hpp"
 #include "city/building_control.hpp"
 #include "city/explosion_control.hpp"
 #include "city/fragment_control.hpp"
@@ -25,8 +27,6 @@
 #include "platform/render/render_system.hpp"
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
-#include "shell/check_click.hpp"
-#include "shell/data.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace test_support {
@@ -47,8 +47,8 @@ class TrapGame {
   platform::ScriptedInput script;
   /// Draws nothing; it keeps the cameras, so the traps find the main one.
   platform::RenderSystem& render = world.AddSystem<platform::RenderSystem>(nullptr, nullptr, nullptr);
-  shell::Data& data = Add<shell::Data>("Data");
-  shell::CheckClick& click = Add<shell::CheckClick>("Check Click");
+  base::Data& data = Add<base::Data>("Data");
+  base::CheckClick& click = Add<base::CheckClick>("Check Click");
   city::ExplosionControl& explosion = Add<city::ExplosionControl>("Explosion Control");
   city::BuildingControl& debrisOwner = Add<city::BuildingControl>("Probe Building");
   platform::Camera& camera = MakeCamera();
@@ -59,8 +59,8 @@ class TrapGame {
   TrapGame() {
     input.AddSource(script);
     data.LayerCanHit = 1u << kGroundLayer;
-    data.FragmentsInLayer = 1u << shell::layers::kFragmentsIn;
-    data.FragmentsOutLayer = 1u << shell::layers::kFragmentsOut;
+    data.FragmentsInLayer = 1u << base::layers::kFragmentsIn;
+    data.FragmentsOutLayer = 1u << base::layers::kFragmentsOut;
     data.Plane = 0;
     data.FragmentMass = 1.0f;
     data.FragmentInactiveRatio = 0.0f;
@@ -116,7 +116,7 @@ class TrapGame {
   platform::GameObject& MakeProbe(platform::Vec3 position) {
     platform::GameObject& probe = world.GetActiveScene().CreateObject("Probe");
     probe.SetPosition(position);
-    probe.SetLayer(shell::layers::kFragmentsOut);
+    probe.SetLayer(base::layers::kFragmentsOut);
     probe.AddComponent<platform::BoxCollider>(platform::Vec3(kProbeSide));
     platform::RigidBodySettings settings;
     settings.useGravity = false;

@@ -110,11 +110,11 @@ TEST_F(SelectTrapTest, TheHintShowsOnceForTheFirstListedTrapOfItsFamily) {
 
   bar.Select(1, 1);  // listed second in its family: never hinted
   EXPECT_FALSE(bar._Tutorial->IsActiveSelf());
-  EXPECT_EQ(prefs.GetInt(progress::keys::TutorialFirstUse(1, 1)), 0);
+  EXPECT_EQ(prefs.GetInt(base::keys::TutorialFirstUse(1, 1)), 0);
 
   bar.Select(1, 0);
   EXPECT_TRUE(bar._Tutorial->IsActiveSelf());
-  EXPECT_EQ(prefs.GetInt(progress::keys::TutorialFirstUse(1, 0)), 1);
+  EXPECT_EQ(prefs.GetInt(base::keys::TutorialFirstUse(1, 0)), 1);
   game.StepTo(game.world.GetClock().GetTime() + bar.__TutorialTimeOff);
   EXPECT_FALSE(bar._Tutorial->IsActiveSelf());
 

@@ -1,8 +1,8 @@
 #include "content/models/meteor_models.hpp"
 
+#include "content/models/effect_looks.hpp"
 #include "content/models/sky_parts.hpp"
 #include "content/models/sky_shapes.hpp"
-#include "content/scenes/effect_looks.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
 

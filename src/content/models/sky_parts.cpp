@@ -1,6 +1,6 @@
 #include "content/models/sky_parts.hpp"
 
-#include "content/scenes/paint.hpp"
+#include "content/paint.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"

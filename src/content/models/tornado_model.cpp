@@ -6,7 +6,7 @@
 
 #include "content/models/sky_parts.hpp"
 #include "content/models/sky_shapes.hpp"
-#include "content/scenes/paint.hpp"
+#include "content/paint.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace content {

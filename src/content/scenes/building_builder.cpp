@@ -4,7 +4,7 @@
 
 #include "city/building_control.hpp"
 #include "city/floor_control.hpp"
-#include "content/scenes/paint.hpp"
+#include "content/paint.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/rigid_body.hpp"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/event_control.hpp"
 #include "city/building_control.hpp"
 #include "city/camera_control.hpp"
 #include "city/explosion_control.hpp"
@@ -15,11 +16,11 @@
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
 #include "content/models/trap_models.hpp"
+#include "content/paint.hpp"
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/building_builder.hpp"
 #include "content/scenes/effects.hpp"
 #include "content/scenes/map_viewer.hpp"
-#include "content/scenes/paint.hpp"
 #include "content/scenes/plane_builder.hpp"
 #include "content/scenes/street_builder.hpp"
 #include "platform/audio/audio_listener.hpp"
@@ -28,7 +29,6 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
-#include "shell/event_control.hpp"
 
 namespace content {
 namespace {
@@ -78,8 +78,8 @@ GameObject& BuildCamera(platform::Scene& scene) {
 }
 
 void BuildControllers(GameObject& root, const GameData& data) {
-  root.AddComponent<shell::Data>(data.data);
-  root.AddComponent<shell::EventControl>();
+  root.AddComponent<base::Data>(data.data);
+  root.AddComponent<base::EventControl>();
   root.AddComponent<city::ExplosionControl>()._CooldownVibrate = 0.3f;
   city::FxControl& fx = root.AddComponent<city::FxControl>();
   for (const EffectPool& pool : EffectPools()) {

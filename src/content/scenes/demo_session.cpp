@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/pref_keys.hpp"
 #include "city/building_control.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
@@ -17,7 +18,6 @@
 #include "platform/ui/ui_point.hpp"
 #include "progress/maps_ui.hpp"
 #include "progress/popup.hpp"
-#include "progress/pref_keys.hpp"
 #include "progress/shop_control.hpp"
 #include "settings/setting.hpp"
 #include "shell/loading.hpp"
@@ -57,7 +57,7 @@ void DemoSession::Say(const std::string& step) const {
 }
 
 int DemoSession::Gold() const {
-  return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(progress::keys::kGold);
+  return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kGold);
 }
 
 void DemoSession::PressAt(platform::Vec2 pixel) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "content/scenes/effect_looks.hpp"
+#include "content/models/effect_looks.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/render/particle_effect.hpp"

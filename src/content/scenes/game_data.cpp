@@ -87,7 +87,7 @@ PlaneSettings ReadPlanes(const FieldReader& field) {
 
 GameData ReadGameData(const FieldReader& root) {
   GameData values;
-  shell::Data& data = values.data;
+  base::Data& data = values.data;
   const FieldReader layers = root.Field("layers");
   data.LayerCanHit = ReadMask(layers.Field("LayerCanHit"));
   data.FloorsLayer = ReadMask(layers.Field("FloorsLayer"));

@@ -2,20 +2,20 @@
 // The designer values shared by the whole game (assets/data.json): the tuning record, how finely
 // floors break and which physics layers collide.
 
+#include "base/data.hpp"
 #include "content/data_file.hpp"
 #include "content/floor_plan.hpp"
-#include "content/sky_table.hpp"
 #include "content/scenes/plane_builder.hpp"
 #include "content/scenes/street_builder.hpp"
+#include "content/sky_table.hpp"
 #include "platform/physics/layer_collision_matrix.hpp"
-#include "shell/data.hpp"
 
 namespace content {
 
 /// Everything data.json holds.
 struct GameData {
   /// The tuning record's values, to be copied onto the scene's Data.
-  shell::Data data;
+  base::Data data;
   /// How floors are cut into fragments.
   FloorSettings floors;
   /// Which layers collide with which.

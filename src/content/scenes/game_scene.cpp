@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "base/check_click.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
 #include "content/data_file.hpp"
 #include "content/map_settings.hpp"
+#include "content/paint.hpp"
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/city_scene.hpp"
-#include "content/scenes/paint.hpp"
 #include "content/scenes/plane_crash_builder.hpp"
 #include "content/shop_settings.hpp"
 #include "content/ui/achievement_icons.hpp"
@@ -47,7 +48,6 @@
 #include "services/mediation_bridge.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/setting.hpp"
-#include "shell/check_click.hpp"
 #include "shell/check_real_times.hpp"
 #include "shell/main_ui.hpp"
 #include "traps/nuclear_bomb.hpp"
@@ -234,7 +234,7 @@ void BuildGame(platform::Scene& scene) {
   ui::BuildMoneyCounter(panelCanvas, panels);
   platform::Animator& cover = ui::BuildLoadingCover(panelCanvas);
 
-  city.controllers->AddComponent<shell::CheckClick>();
+  city.controllers->AddComponent<base::CheckClick>();
   shell::MainUI& mainUI = city.controllers->AddComponent<shell::MainUI>();
   mainUI._IngameON = {screens.level, &bar.GetGameObject()};
   mainUI._HomeON = {screens.home};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/data.hpp"
 #include "city/explosion_control.hpp"
 #include "city/map_control.hpp"
 #include "platform/core/copy_map.hpp"
@@ -10,7 +11,6 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
-#include "shell/data.hpp"
 
 namespace content {
 namespace {
@@ -88,7 +88,7 @@ bool MapViewer::BlastAt(platform::Vec2 pointer) {
   if (camera == nullptr || physics == nullptr) return false;
   const platform::Ray ray = camera->ScreenPointToRay(pointer);
   platform::RaycastHit hit;
-  if (!physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, shell::Data::ins->LayerCanHit)) {
+  if (!physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit)) {
     return false;
   }
   city::ExplosionControl::ins->Explode(hit.point, _BlastRadius, _BlastForce, _BlastFamily, true);

@@ -5,7 +5,7 @@
 
 #include "city/plane_control.hpp"
 #include "content/box_mesh.hpp"
-#include "content/scenes/paint.hpp"
+#include "content/paint.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/box_collider.hpp"

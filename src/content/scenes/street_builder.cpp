@@ -6,9 +6,9 @@
 
 #include "city/car_control.hpp"
 #include "content/box_mesh.hpp"
-#include "content/scenes/paint.hpp"
-#include "platform/core/scene.hpp"
+#include "content/paint.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"

@@ -1,13 +1,16 @@
 #include "content/ui/panels_scene.hpp"
 
+#include "base/data.hpp"
+#include "base/event_control.hpp"
+#include "base/pref_keys.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
 #include "content/ui/missions_panel.hpp"
 #include "content/ui/money_counter.hpp"
 #include "content/ui/panel_data.hpp"
+#include "content/ui/panel_kit.hpp"
 #include "content/ui/rate_panel.hpp"
 #include "content/ui/settings_panel.hpp"
-#include "content/ui/panel_kit.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/geometry/mesh_filter.hpp"
@@ -20,14 +23,11 @@
 #include "platform/ui/image.hpp"
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
-#include "progress/pref_keys.hpp"
 #include "services/mediation_bridge.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/rate_game.hpp"
 #include "settings/setting.hpp"
-#include "shell/data.hpp"
-#include "shell/event_control.hpp"
 
 namespace content::ui {
 namespace {
@@ -91,7 +91,7 @@ class PanelsTour final : public platform::Copyable<PanelsTour, platform::Behavio
       co_await platform::Wait(kTourStep);
       panel->SetActive(false);
     }
-    GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetInt(progress::keys::kCanShowRateGame, 1);
+    GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetInt(base::keys::kCanShowRateGame, 1);
     settings::RateGame::ins->Show();
     co_await platform::Wait(kTourStep);
     settings::RateGame::ins->SelectStar(4);
@@ -111,16 +111,16 @@ void Build(platform::Scene& scene) {
   platform::MeshRenderer& sea = BuildBackdrop(scene);
   // The first-run settings the daily start-up writes, so the panels open as a new player sees them.
   platform::Preferences& prefs = world.GetSystem<platform::Storage>()->GetPreferences();
-  if (prefs.GetInt(progress::keys::kLoginCount) == 0) {
-    prefs.SetInt(progress::keys::kGraphics, 2);
-    for (const char* key : {progress::keys::kSky, progress::keys::kMusic, progress::keys::kSound, progress::keys::kVibrate}) {
+  if (prefs.GetInt(base::keys::kLoginCount) == 0) {
+    prefs.SetInt(base::keys::kGraphics, 2);
+    for (const char* key : {base::keys::kSky, base::keys::kMusic, base::keys::kSound, base::keys::kVibrate}) {
       prefs.SetInt(key, 1);
     }
   }
 
   platform::GameObject& controllers = scene.CreateObject("Controllers");
-  controllers.AddComponent<shell::EventControl>();
-  controllers.AddComponent<shell::Data>();
+  controllers.AddComponent<base::EventControl>();
+  controllers.AddComponent<base::Data>();
   controllers.AddComponent<settings::AudioControl>();
   platform::GameObject& bridges = scene.CreateObject("Services");
   bridges.AddComponent<services::MediationBridge>();

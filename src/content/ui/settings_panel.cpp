@@ -1,7 +1,7 @@
 #include "content/ui/settings_panel.hpp"
 
+#include "content/paint.hpp"
 #include "content/ui/panel_data.hpp"
-#include "content/scenes/paint.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"

@@ -1,13 +1,13 @@
-#include "shell/check_click.hpp"
+#include "base/check_click.hpp"
 
 #include "platform/core/world.hpp"
 #include "platform/ui/ui_system.hpp"
 
-namespace shell {
+namespace base {
 
 bool CheckClick::CheckClickOnUI() const {
   const auto* ui = GetWorld().GetSystem<platform::UiSystem>();
   return ui != nullptr && ui->IsPointerOverUi();
 }
 
-}  // namespace shell
+}  // namespace base

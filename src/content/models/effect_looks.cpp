@@ -1,4 +1,4 @@
-#include "content/scenes/effect_looks.hpp"
+#include "content/models/effect_looks.hpp"
 
 namespace content {
 

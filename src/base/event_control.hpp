@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/controller.hpp"
 #include "platform/core/event.hpp"
-#include "shell/controller.hpp"
 
-namespace shell {
+namespace base {
 
 class EventControl final : public Controller<EventControl> {
  public:
@@ -25,4 +25,4 @@ class EventControl final : public Controller<EventControl> {
   void Awake() override;
 };
 
-}  // namespace shell
+}  // namespace base

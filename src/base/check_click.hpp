@@ -2,9 +2,9 @@
 // Whether the primary pointer is over a UI element, which every trap asks before it takes a tap
 // as a tap on the city. It answers on every platform, so a click on a button never fires a trap.
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
-namespace shell {
+namespace base {
 
 class CheckClick final : public Controller<CheckClick> {
  public:
@@ -12,4 +12,4 @@ class CheckClick final : public Controller<CheckClick> {
   [[nodiscard]] bool CheckClickOnUI() const;
 };
 
-}  // namespace shell
+}  // namespace base

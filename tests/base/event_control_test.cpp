@@ -1,11 +1,11 @@
-#include "shell/event_control.hpp"
+#include "base/event_control.hpp"
 
 #include <gtest/gtest.h>
 
+#include "base/data.hpp"
 #include "platform/core/world.hpp"
-#include "shell/data.hpp"
 
-namespace shell {
+namespace base {
 namespace {
 
 class EventControlTest : public ::testing::Test {
@@ -71,4 +71,4 @@ TEST(ControllerTest, TheLastCreatedWinsAndAFreedOneLeavesNoDanglingInstance) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace base

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/controller.hpp"
+#include "base/controller.hpp"
 
-namespace shell {
+namespace base {
 
 /// Layer numbers of the destruction model.
 namespace layers {
@@ -70,4 +70,4 @@ class Data final : public Controller<Data> {
   void Awake() override;
 };
 
-}  // namespace shell
+}  // namespace base

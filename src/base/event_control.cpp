@@ -1,6 +1,6 @@
-#include "shell/event_control.hpp"
+#include "base/event_control.hpp"
 
-namespace shell {
+namespace base {
 
 void EventControl::Awake() { _Events.assign(1, std::nullopt); }
 
@@ -27,4 +27,4 @@ void EventControl::InvokeEvent(int _id) {
   _Events[index].reset();
 }
 
-}  // namespace shell
+}  // namespace base

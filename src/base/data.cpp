@@ -1,9 +1,9 @@
-#include "shell/data.hpp"
+#include "base/data.hpp"
 
 #include "platform/core/world.hpp"
 
-namespace shell {
+namespace base {
 
 void Data::Awake() { GetWorld().GetClock().SetTargetFrameRate(60); }
 
-}  // namespace shell
+}  // namespace base

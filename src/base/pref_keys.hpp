@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace progress::keys {
+namespace base::keys {
 
 /// The player's gold.
 inline constexpr const char* kGold = "gold";
@@ -54,4 +54,4 @@ inline std::string TutorialFirstUse(int type, int id) {
   return "tutorial_first_use_" + std::to_string(type) + " " + std::to_string(id);
 }
 
-}  // namespace progress::keys
+}  // namespace base::keys

@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.hpp"
 
-namespace shell {
+namespace base {
 
 template <class T, class Base = platform::Behaviour>
 class Controller : public platform::Copyable<T, Base> {
@@ -30,4 +30,4 @@ class Controller : public platform::Copyable<T, Base> {
   }
 };
 
-}  // namespace shell
+}  // namespace base
