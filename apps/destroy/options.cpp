@@ -34,6 +34,11 @@ const std::vector<OptionRule>& Rules() {
          o.dataDir = std::string(v);
          return v.empty() ? std::string("--data-dir needs a folder") : std::string();
        }},
+      {"--assets", "DIR", "folder of the designer data files (default: $DESTROY_ASSETS_DIR, else the built-in one)",
+       [](Options& o, std::string_view v) {
+         o.assetsDir = std::string(v);
+         return v.empty() ? std::string("--assets needs a folder") : std::string();
+       }},
       {"--seed", "N", "seed of the random generator",
        [](Options& o, std::string_view v) {
          return ParseNumber(v, o.seed) ? std::string() : "--seed expects a whole number from 0 to 4294967295, got '" + std::string(v) + "'";

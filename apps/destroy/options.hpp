@@ -12,6 +12,8 @@ struct Options {
   bool headless = false;
   /// Folder for preferences, saves and logs; empty: the environment or the system's default.
   std::string dataDir;
+  /// Folder of the designer data files (default: $DESTROY_ASSETS_DIR, else the one built in).
+  std::string assetsDir;
   /// Seed of the world's random generator.
   std::uint32_t seed = 1;
   /// Quit after this many frames; negative: run until quit (headless runs default to 60).

@@ -1,18 +1,21 @@
 #include "destroy/runner.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "bench/bench_registry.hpp"
-#include "content/ui/panels_scene.hpp"
-#include "content/ui/shop_scene.hpp"
+#include "content/assets.hpp"
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/demo_session.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/launch_scenes.hpp"
+#include "content/ui/panels_scene.hpp"
+#include "content/ui/shop_scene.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
 #include "platform/demo/demo_scene.hpp"
@@ -72,17 +75,34 @@ void RegisterScenes(platform::World& world, int viewedMap) {
 
 int Run(const Options& options) {
   using platform::Log;
+  if (!options.assetsDir.empty()) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.assetsDir, error)) {
+      Log::Error("--assets: '" + options.assetsDir + "' is not a folder");
+      return 2;
+    }
+    content::SetAssetsFolder(options.assetsDir);
+  }
   if (!options.bench.empty()) return RunBench(options);
   const std::string root = platform::DataFolder::Resolve(options.dataDir);
   if (root.empty()) return 1;
   Log::OpenFile(platform::DataFolder(root).PathOf("destroy.log"));
   Log::Info("data folder: " + root);
+  Log::Info("assets folder: " + content::AssetsFolder());
   std::unique_ptr<platform::Storage> storage = platform::Storage::Open(root);
   if (storage == nullptr) return 1;
 
   platform::ScriptedInput script;
   if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
   platform::World world(options.seed);
+  if (options.demo) {
+    // The demo keeps time by its own frames: the wall clock follows game time from the start, so
+    // the loading panels close on the same frame and the session plays alike on every machine.
+    platform::Clock& clock = world.GetClock();
+    clock.SetWallClockSource([&clock, start = clock.GetWallClock()] {
+      return start + std::chrono::duration_cast<platform::Clock::WallTime::duration>(std::chrono::duration<double>(clock.GetTime()));
+    });
+  }
   platform::Storage& saves = world.AddSystem(std::move(storage));
   // The local stand-ins of the advertising and analytics services.
   world.AddSystem<platform::Analytics>(saves, world.GetClock());

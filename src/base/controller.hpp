@@ -20,12 +20,15 @@ class Controller : public platform::Copyable<T, Base> {
   /// The controller's own clean-up, run before `ins` is cleared.
   virtual void Destroyed() {}
 
+  // A base below the controller (a trap frame, say) keeps its own creation and clean-up hooks.
   void OnCreate() final {
     ins = static_cast<T*>(this);
+    Base::OnCreate();
     Awake();
   }
   void OnDestroy() final {
     Destroyed();
+    Base::OnDestroy();
     if (ins == this) ins = nullptr;
   }
 };

@@ -60,6 +60,14 @@ FieldReader FieldReader::Field(std::string_view key) const {
   return FieldReader(m_source, child, m_path.empty() ? name : m_path + "." + name);
 }
 
+std::vector<std::string> FieldReader::Keys() const {
+  if (m_value == nullptr || !m_value->is_object()) Fail("an object");
+  std::vector<std::string> keys;
+  keys.reserve(m_value->size());
+  for (const auto& item : m_value->items()) keys.push_back(item.key());
+  return keys;
+}
+
 std::vector<FieldReader> FieldReader::Items(std::size_t minCount, std::size_t maxCount) const {
   const std::string expected =
       "an array of " + std::to_string(minCount) + " to " + std::to_string(maxCount) + " entries";

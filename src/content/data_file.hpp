@@ -28,6 +28,8 @@ class FieldReader {
  public:
   /// The member `key` of this object (it may be missing); fails unless this value is an object.
   [[nodiscard]] FieldReader Field(std::string_view key) const;
+  /// The names of this object's members, in name order; fails unless this value is an object.
+  [[nodiscard]] std::vector<std::string> Keys() const;
   /// The elements of this array, which must have `minCount` to `maxCount` of them.
   [[nodiscard]] std::vector<FieldReader> Items(std::size_t minCount, std::size_t maxCount) const;
 

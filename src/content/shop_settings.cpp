@@ -1,6 +1,7 @@
 #include "content/shop_settings.hpp"
 
 #include "content/assets.hpp"
+#include "traps/trap_names.hpp"
 
 namespace content {
 namespace {
@@ -16,6 +17,10 @@ TrapSettings ReadTrap(const FieldReader& field) {
   trap.price = field.Field("price").Int(0, kMostGold);
   trap.trialNumber = field.Field("trialNumber").Int(1, kMostTrials);
   trap.owned = field.Field("owned").Bool();
+  trap.controller = field.Field("controller").String();
+  if (traps::ResetOrderOf(trap.controller) == traps::kTrapNames.size()) {
+    field.Field("controller").Fail("the class name of one of the game's traps");
+  }
   return trap;
 }
 
@@ -28,7 +33,10 @@ ShopSettings ReadShopSettings(const FieldReader& root) {
     FamilySettings& out = shop.families.emplace_back();
     out.name = family.Field("name").String();
     for (const FieldReader& trap : family.Field("traps").Items(kTrapsPerFamily, kTrapsPerFamily)) {
-      out.traps.push_back(ReadTrap(trap));
+      const TrapSettings read = ReadTrap(trap);
+      // One controller answers one slot: a second slot of the same name would stay empty.
+      if (SlotOf(shop, read.controller)) trap.Field("controller").Fail("a controller no other slot names");
+      out.traps.push_back(read);
     }
   }
   // A new player must have something to play at once: the bar arms trap (0, 0) on every map.
@@ -47,6 +55,16 @@ ShopSettings ReadShopSettings(const FieldReader& root) {
     shop.hints.push_back({hint.Field("type").Int(0, kTrapFamilies - 1), hint.Field("id").Int(0, kTrapsPerFamily - 1)});
   }
   return shop;
+}
+
+std::optional<TrapSlot> SlotOf(const ShopSettings& shop, std::string_view controller) {
+  for (std::size_t type = 0; type < shop.families.size(); ++type) {
+    const std::vector<TrapSettings>& family = shop.families[type].traps;
+    for (std::size_t id = 0; id < family.size(); ++id) {
+      if (family[id].controller == controller) return TrapSlot{static_cast<int>(type), static_cast<int>(id)};
+    }
+  }
+  return std::nullopt;
 }
 
 ShopSettings LoadShopSettings() { return ReadShopSettings(LoadDataFile(AssetPath("shop.json"))); }

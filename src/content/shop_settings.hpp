@@ -3,7 +3,9 @@
 // cooldown, price, trial size and first-run ownership; per map its price and ownership; the
 // gold offer; and which traps show the one-time hint.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/data_file.hpp"
@@ -22,6 +24,8 @@ struct TrapSettings {
   int trialNumber = 1;
   /// Owned on a first run.
   bool owned = false;
+  /// The controller that answers this slot (one of traps::kTrapNames).
+  std::string controller;
 };
 
 /// One trap family: a tab of the bar and of the shop.
@@ -68,6 +72,17 @@ struct ShopSettings {
 inline constexpr int kTrapsPerFamily = 5;
 /// See kTrapsPerFamily.
 inline constexpr int kTrapFamilies = 5;
+
+/// The slot (family, id) of the trap whose controller is `controller`.
+struct TrapSlot {
+  /// The trap's family: its tab in the bar.
+  int type = 0;
+  /// The trap within its family.
+  int id = 0;
+};
+
+/// The slot `shop` gives the controller `controller`, or none.
+std::optional<TrapSlot> SlotOf(const ShopSettings& shop, std::string_view controller);
 
 /// Reads the values of a data file whose root value is `root`.
 ShopSettings ReadShopSettings(const FieldReader& root);

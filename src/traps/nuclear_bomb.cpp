@@ -6,12 +6,25 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "traps/tuning.hpp"
 
 namespace traps {
 
 void NuclearBomb::RemapReferences(const platform::CopyMap& map) {
   map.Remap(_Bomb);
   map.Remap(_FX);
+}
+
+void NuclearBomb::Tune(Tuning& tuning) {
+  tuning.Real("LimitY", _LimitY, 0.0f, 500.0f);
+  tuning.Real("HitDistance", _HitDistance, 0.0f, 50.0f);
+  tuning.Real("FirstRadius", _FirstRadius, 0.0f, 200.0f);
+  tuning.Real("RadiusPerTime", _RadiusPerTime, 0.0f, 200.0f);
+  tuning.Real("RadiusLimit", _RadiusLimit, 0.0f, 500.0f);
+  tuning.Real("PerTime", _PerTime, 0.0f, 10.0f);
+  tuning.Real("ExplodeForce", _ExplodeForce, 0.0f, 100000.0f);
+  tuning.Sound("DropAudio", _DropAudio);
+  tuning.Sounds("ExplosionAudio", _ExplosionAudio);
 }
 
 void NuclearBomb::OnStart() {

@@ -14,7 +14,7 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
   /// Where the bomb is in its course.
   enum class State { kIdle, kFalling, kDetonated };
 
-  NuclearBomb() : Controller(TrapUse{100.0f, 1}) {}
+  NuclearBomb() : Controller("NuclearBomb", TrapUse{.summaryAmount = 100.0f, .achievement = 1}) {}
 
   /// The falling bomb (with a rigid body); hidden while idle.
   platform::GameObject* _Bomb = nullptr;
@@ -43,6 +43,7 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
 
   /// Where the bomb is in its course.
   [[nodiscard]] State GetState() const { return m_state; }
+  void Tune(Tuning& tuning) override;
   void RemapReferences(const platform::CopyMap& map) override;
 
  protected:

@@ -4,6 +4,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "traps/plane_trap.hpp"
+#include "traps/tuning.hpp"
 
 namespace traps {
 namespace {
@@ -19,6 +20,13 @@ constexpr std::array<float, 2> kHomeAhead{2.0f, 5.0f};
 
 void PlaneCrash::RemapReferences(const platform::CopyMap& map) {
   for (PlaneTrap*& plane : _Planes) map.Remap(plane);
+}
+
+void PlaneCrash::Tune(Tuning& tuning) {
+  tuning.Span("LimitX", _LimitX, -100.0f, 100.0f);
+  tuning.Span("LimitY", _LimitY, -100.0f, 100.0f);
+  tuning.Sound("FlyAudio", _FlyAudio);
+  tuning.Sound("ExplosionAudio", _ExplosionAudio);
 }
 
 void PlaneCrash::OnStart() {

@@ -19,7 +19,8 @@ class PlaneTrap;
 
 class PlaneCrash final : public base::Controller<PlaneCrash, TrapFrame> {
  public:
-  PlaneCrash() : Controller(TrapUse{3.0f, 2, false, false}) {}
+  PlaneCrash()
+      : Controller("PlaneCrash", TrapUse{.summaryAmount = 3.0f, .achievement = 2, .tapCheck = false, .trialUse = false}) {}
 
   /// The pool: entry 0 is placed in the scene, the others are made as copies of it at start.
   std::vector<PlaneTrap*> _Planes;
@@ -38,6 +39,7 @@ class PlaneCrash final : public base::Controller<PlaneCrash, TrapFrame> {
   void ActiveRandomInHome();
   /// Whether any plane of the pool is shown.
   [[nodiscard]] bool CheckPlaneActive() const;
+  void Tune(Tuning& tuning) override;
 
   void RemapReferences(const platform::CopyMap& map) override;
 

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "traps/plane_crash.hpp"
+#include "traps/tuning.hpp"
 
 namespace traps {
 namespace {
@@ -22,6 +23,12 @@ constexpr int kLeaveEffect = 2;
 constexpr platform::Vec3 kCityCentre{-50.0f, 0.0f, 0.0f};
 
 }  // namespace
+
+void PlaneTrap::Tune(Tuning& tuning) {
+  tuning.Real("ExplodeRadius", _ExplodeRadius, 0.0f, 100.0f);
+  tuning.Real("ExplodeForce", _ExplodeForce, 0.0f, 100000.0f);
+  tuning.Real("TimeResetAfterExplode", _TimeResetAfterExplode, 0.0f, 60.0f);
+}
 
 void PlaneTrap::SetupALL() {
   _Rig = GetGameObject().GetComponent<platform::RigidBody>();

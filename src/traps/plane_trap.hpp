@@ -8,6 +8,8 @@
 
 namespace traps {
 
+class Tuning;
+
 class PlaneTrap final : public base::Controller<PlaneTrap, city::BurstingPlane> {
  public:
   /// Seconds from bursting to the return to the pool.
@@ -17,6 +19,8 @@ class PlaneTrap final : public base::Controller<PlaneTrap, city::BurstingPlane> 
   /// count for no family.
   bool _DontPlusSummary = false;
 
+  /// Walks the plane's designer values (the same for every plane of a pool).
+  void Tune(Tuning& tuning);
   /// Prepares the plane once: takes its body, finds its pieces and model, and hides it.
   void SetupALL();
   /// Launches the plane from `_pos` toward the point `_dir`, with engine sound `_idAudio` and a

@@ -1,5 +1,6 @@
 #include "traps/select_trap.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/pref_keys.hpp"
@@ -16,8 +17,8 @@
 #include "progress/shop_analytics.hpp"
 #include "progress/shop_control.hpp"
 #include "settings/rate_game.hpp"
-#include "traps/nuclear_bomb.hpp"
-#include "traps/plane_crash.hpp"
+#include "traps/trap_frame.hpp"
+#include "traps/trap_names.hpp"
 
 namespace traps {
 namespace {
@@ -77,9 +78,22 @@ void SelectTrap::MarkSpent(int type, int id) {
   SetShown(ui.selectTrap[At(id)], false);
 }
 
+void SelectTrap::Register(TrapFrame& trap) {
+  const std::size_t order = ResetOrderOf(trap.GetTrapName());
+  const auto later = std::find_if(m_traps.begin(), m_traps.end(),
+                                  [order](const TrapFrame* other) { return ResetOrderOf(other->GetTrapName()) >= order; });
+  if (later != m_traps.end() && (*later)->GetTrapName() == trap.GetTrapName()) {
+    *later = &trap;
+  } else {
+    m_traps.insert(later, &trap);
+  }
+}
+
+void SelectTrap::Unregister(const TrapFrame& trap) { std::erase(m_traps, &trap); }
+
 void SelectTrap::ResetTraps() {
-  if (NuclearBomb::ins != nullptr) NuclearBomb::ins->ResetALL();
-  if (PlaneCrash::ins != nullptr) PlaneCrash::ins->ResetALL();
+  // A reset may not register or drop traps; the walk runs over a copy all the same.
+  for (TrapFrame* trap : std::vector<TrapFrame*>(m_traps)) trap->ResetALL();
 }
 
 
@@ -300,7 +314,10 @@ void SelectTrap::ActiveControlTrap() {
   SetShown(_ExpandButton, controlUp);
   SetShown(_ControlTrapUI, !controlUp);
   for (GameObject* control : _ControlTrap) SetShown(control, !controlUp);
-  // The steerable traps (UFO, monsters 04 and 05) reset themselves here once they exist.
+  // The steerable traps have no reset event: the swap resets them.
+  for (TrapFrame* trap : std::vector<TrapFrame*>(m_traps)) {
+    if (!trap->GetUse().resetEvent) trap->ResetALL();
+  }
 }
 
 void SelectTrap::OnUpdate() {

@@ -19,6 +19,8 @@
 
 namespace traps {
 
+class TrapFrame;
+
 class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTraps, public progress::TrapBarView {
  public:
   /// Families in the bar; selecting and disarming walk exactly these.
@@ -60,8 +62,15 @@ class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTr
   void GoHome();
   /// The expand button: shows or hides the family tabs and the expand group together.
   void ExpandHorizons();
-  /// Swaps between the bar and the control panel of a steerable trap.
+  /// Swaps between the bar and the control panel of a steerable trap, and resets the steerable
+  /// traps (those without a reset event).
   void ActiveControlTrap();
+  /// Takes `trap` into the traps the bar resets; a later trap of the same name takes its place.
+  void Register(TrapFrame& trap);
+  /// Drops `trap` from the traps the bar resets.
+  void Unregister(const TrapFrame& trap);
+  /// The registered traps, in the fixed order of resets.
+  [[nodiscard]] const std::vector<TrapFrame*>& GetTraps() const { return m_traps; }
 
  protected:
   /// Builds the records at once, so traps find every trap disarmed before the shop's set-up,
@@ -87,6 +96,7 @@ class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTr
   platform::Sequence TutorialOff();
 
   bool m_handlersAttached = false;
+  std::vector<TrapFrame*> m_traps;
 };
 
 }  // namespace traps

@@ -35,7 +35,12 @@ std::string UseEventName(int type, int id) {
   return name;
 }
 
+void TrapFrame::OnDestroy() {
+  if (SelectTrap::ins != nullptr) SelectTrap::ins->Unregister(*this);
+}
+
 void TrapFrame::OnStart() {
+  SelectTrap::ins->Register(*this);
   _Camera = platform::Camera::GetMain(GetWorld());
   HideObjects();
   _CanCreate = true;

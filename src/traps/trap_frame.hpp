@@ -2,7 +2,14 @@
 // The frame every trap follows: armed from the trap bar, it fires when the player taps the city,
 // does the same bookkeeping on every use (cooldown overlay, achievement, analytics, daily
 // mission, summary points, trial use), waits out its cooldown, and resets with the level. Each
-// trap adds only its own behaviour through the hooks Launch, Think, HideObjects and OnReset.
+// trap adds only its own behaviour through the hooks Launch, Think, HideObjects and OnReset, and
+// lists its designer values once in Tune.
+//
+// Before its first frame a trap registers itself with the trap bar, which resets the registered
+// traps in the fixed order of resets. Its slot (_Type, _ID) is the one the shop's data gives its
+// name.
+
+#include <string_view>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/physics/raycast_hit.hpp"
@@ -12,6 +19,8 @@ class Camera;
 }
 
 namespace traps {
+
+class Tuning;
 
 /// Which steps of the frame a trap takes on each use, and its points.
 struct TrapUse {
@@ -42,6 +51,10 @@ class TrapFrame : public platform::Behaviour {
   /// The main camera, taken before the first frame.
   platform::Camera* _Camera = nullptr;
 
+  /// The trap's name: its controller's class name, one of kTrapNames.
+  [[nodiscard]] std::string_view GetTrapName() const { return m_name; }
+  /// Walks the trap's designer values (they are filled before its first frame).
+  virtual void Tune(Tuning& tuning) = 0;
   /// Fires at the point the pointer shows on the city; a tap on nothing does nothing at all.
   void ActiveTrap();
   /// Stops the trap's sequences, hides its objects and lets it fire again.
@@ -50,7 +63,7 @@ class TrapFrame : public platform::Behaviour {
   [[nodiscard]] const TrapUse& GetUse() const { return m_use; }
 
  protected:
-  explicit TrapFrame(const TrapUse& use) : m_use(use) {}
+  TrapFrame(std::string_view name, const TrapUse& use) : m_name(name), m_use(use) {}
   TrapFrame(const TrapFrame&) = default;
 
   /// Places and launches the trap at the tapped point; true when this use is counted now (a
@@ -70,6 +83,9 @@ class TrapFrame : public platform::Behaviour {
   /// Stops a sound by its handle.
   static void StopSound(int handle);
 
+  /// Leaves the trap bar.
+  void OnDestroy() override;
+  /// Registers with the trap bar, stores the reset event and hides the trap's objects.
   void OnStart() override;
   void OnUpdate() final;
 
@@ -77,6 +93,7 @@ class TrapFrame : public platform::Behaviour {
   /// The cooldown: the trap cannot fire for the bar's cooldown of this trap.
   platform::Sequence FireRate();
 
+  std::string_view m_name;
   TrapUse m_use;
 };
 

@@ -101,6 +101,8 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--fixed-dt", "nan"}, "'nan'"},
       {{"--fixed-dt", "2"}, "'2'"},
       {{"--data-dir="}, "--data-dir needs a folder"},
+      {{"--assets"}, "--assets needs a value"},
+      {{"--assets="}, "--assets needs a folder"},
       {{"--headless=yes"}, "takes no value"},
       {{"--map", "-1"}, "'-1'"},
       {{"--map", "two"}, "'two'"},
@@ -126,7 +128,7 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
 
 TEST(OptionsTest, UsageListsEveryOption) {
   const std::string usage = UsageText();
-  for (const char* name : {"--headless", "--data-dir", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
+  for (const char* name : {"--headless", "--data-dir", "--assets", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
                            "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }

@@ -13,6 +13,7 @@
 #include "content/scenes/game_data.hpp"
 #include "content/shop_settings.hpp"
 #include "content/sky_table.hpp"
+#include "content/trap_tuning.hpp"
 #include "content/ui/panel_data.hpp"
 
 namespace content {
@@ -29,6 +30,7 @@ TEST(DataFilesTest, EveryShippedDataFileLoads) {
       {"panels.json", [] { (void)ui::LoadPanelData(); }},
       {"shop.json", [] { EXPECT_EQ(LoadShopSettings().families.size(), 5u); }},
       {"sounds.json", [] { EXPECT_FALSE(ReadSoundTable(LoadDataFile(AssetPath("sounds.json"))).sounds.empty()); }},
+      {"traps.json", [] { (void)LoadTrapTuning(); }},
   };
   for (const auto& f : files) {
     SCOPED_TRACE(f.file);

@@ -29,18 +29,21 @@
 #include "shell/main_ui.hpp"
 #include "support/temp_folder.hpp"
 #include "traps/select_trap.hpp"
+#include "traps/trap_names.hpp"
 
 namespace test_support {
 
 /// The tiny shop: trap (0, 0) owned; every other trap locked at 100 × (family + 1) + 10 × id
-/// gold with 3 trial uses and a cooldown of 4 s; map 0 owned, map 1 at 500 gold.
+/// gold with 3 trial uses and a cooldown of 4 s, the slots named after the first ten traps; map 0
+/// owned, map 1 at 500 gold.
 inline content::ShopSettings TinyShop() {
   content::ShopSettings shop;
   for (int type = 0; type < content::kTrapFamilies; ++type) {
     content::FamilySettings& family = shop.families.emplace_back();
     family.name = "Family " + std::to_string(type);
     for (int id = 0; id < 2; ++id) {
-      family.traps.push_back({"Trap " + std::to_string(id), 4.0f, 100 * (type + 1) + 10 * id, 3, type == 0 && id == 0});
+      family.traps.push_back({"Trap " + std::to_string(id), 4.0f, 100 * (type + 1) + 10 * id, 3, type == 0 && id == 0,
+                              std::string(traps::kTrapNames[static_cast<std::size_t>(type * 2 + id)])});
     }
   }
   shop.maps = {{0, true}, {500, false}};

@@ -10,10 +10,9 @@
 #include "content/city_generator.hpp"
 #include "content/data_file.hpp"
 #include "content/map_settings.hpp"
-#include "content/paint.hpp"
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/city_scene.hpp"
-#include "content/scenes/plane_crash_builder.hpp"
+#include "content/scenes/trap_builders.hpp"
 #include "content/shop_settings.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
@@ -30,12 +29,8 @@
 #include "content/ui/trap_bar_ui.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/world.hpp"
-#include "platform/geometry/mesh_filter.hpp"
 #include "platform/log/log.hpp"
-#include "platform/physics/rigid_body.hpp"
 #include "platform/render/animator.hpp"
-#include "platform/render/mesh_renderer.hpp"
-#include "platform/render/primitive_meshes.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -50,7 +45,6 @@
 #include "settings/setting.hpp"
 #include "shell/check_real_times.hpp"
 #include "shell/main_ui.hpp"
-#include "traps/nuclear_bomb.hpp"
 #include "traps/select_trap.hpp"
 
 namespace content {
@@ -64,10 +58,6 @@ constexpr Vec2 kCanvasSize{1920.0f, 1080.0f};
 // Gold per floor, building, plane and trap use point.
 constexpr std::array<float, city::Summary::kKinds> kRewardPerUnit = {1.0f, 10.0f, 25.0f, 0.5f};
 constexpr const char* kCounterNames[city::Summary::kKinds] = {"Floors", "Buildings", "Planes", "Traps used"};
-// Sounds of the nuclear bomb: its fall, and the two layers of its detonation.
-constexpr int kBombWhistle = 9;
-constexpr int kBigBlast = 2;
-constexpr int kNuclearBlast = 3;
 
 // The home screen and the level both hide their group on the other screen; both groups are
 // created shown, so their controllers are created with the scene, and the level's group is
@@ -159,35 +149,6 @@ city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
   return summary;
 }
 
-// Trap (0, 0): the bomb falls from above the tapped point and sets off a growing blast series.
-void BuildNuclearBomb(platform::Scene& scene) {
-  GameObject& root = scene.CreateObject("Nuclear Bomb");
-  GameObject& body = root.CreateChild("Bomb");
-  body.SetLocalScale({1.4f, 3.2f, 1.4f});
-  body.AddComponent<platform::MeshFilter>(platform::MakeBoxMesh());
-  body.AddComponent<platform::MeshRenderer>(MakePaint("Bomb Casing", {0.22f, 0.26f, 0.20f}));
-  platform::RigidBodySettings fall;
-  fall.kinematic = true;
-  fall.mass = 50.0f;
-  body.AddComponent<platform::RigidBody>(fall);
-  body.SetActive(false);
-  GameObject* fx = scene.GetWorld().InstantiateTemplate("FX/Trap Blast", &root);
-  traps::NuclearBomb& bomb = root.AddComponent<traps::NuclearBomb>();
-  bomb._Type = 0;
-  bomb._ID = 0;
-  bomb._Bomb = &body;
-  bomb._FX = fx;
-  bomb._LimitY = 70.0f;
-  bomb._HitDistance = 2.0f;
-  bomb._FirstRadius = 6.0f;
-  bomb._RadiusPerTime = 5.0f;
-  bomb._RadiusLimit = 31.0f;
-  bomb._PerTime = 0.12f;
-  bomb._ExplodeForce = 900.0f;
-  bomb._DropAudio = kBombWhistle;
-  bomb._ExplosionAudio = {kNuclearBlast, kBigBlast};
-}
-
 GameObject& PanelOf(platform::Component& controller) { return *controller.GetGameObject().GetChild(0); }
 
 void BuildGame(platform::Scene& scene) {
@@ -212,8 +173,7 @@ void BuildGame(platform::Scene& scene) {
   std::vector<std::string> icons;
   for (const ui::AchievementDesign& design : panels.achievements) icons.push_back(design.icon);
   ui::AddAchievementIcons(world.GetResources(), icons);
-  BuildNuclearBomb(scene);
-  BuildPlaneCrash(scene);
+  BuildTraps(scene, shopSettings, LoadTrapTuning());
 
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>(kCanvasSize);

@@ -2,8 +2,8 @@
 // "Game": the city of every map with the home screen over map 0, and the one canvas of the game:
 // the home buttons, the level's percentage and buttons, the trap bar, the result panel, the gold
 // counter, the shop, the purchase prompt, the map list and the settings, missions, achievements
-// and rate panels, with every controller of the game wired to them. The nuclear bomb sits on
-// trap (0, 0), the plane crash on trap (1, 3).
+// and rate panels, with every controller of the game wired to them, and the traps of the builder
+// table, each on the slot the shop's data gives its name.
 
 namespace platform {
 class World;

@@ -1,0 +1,44 @@
+#include "content/scenes/trap_builders.hpp"
+
+#include <set>
+#include <utility>
+
+#include "content/assets.hpp"
+#include "content/scenes/nuclear_bomb_builder.hpp"
+#include "content/scenes/plane_crash_builder.hpp"
+#include "content/shop_settings.hpp"
+#include "traps/trap_frame.hpp"
+
+namespace content {
+namespace {
+
+constexpr TrapBuild kTrapBuilds[] = {
+    {"NuclearBomb", BuildNuclearBomb},
+    {"PlaneCrash", BuildPlaneCrash},
+};
+
+}  // namespace
+
+std::span<const TrapBuild> TrapBuilds() { return kTrapBuilds; }
+
+void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
+                std::span<const TrapBuild> builds) {
+  std::set<std::pair<int, int>> taken;
+  for (const TrapBuild& entry : builds) {
+    const std::string name(entry.name);
+    const std::optional<TrapSlot> slot = SlotOf(shop, entry.name);
+    if (!slot) throw DataError(AssetPath("shop.json") + ": no trap slot names the controller \"" + name + "\"");
+    if (!taken.emplace(slot->type, slot->id).second) {
+      throw DataError(AssetPath("shop.json") + ": two traps on slot (" + std::to_string(slot->type) + ", " +
+                      std::to_string(slot->id) + "): \"" + name + "\" is built twice");
+    }
+    TrapTuning record = tuning.For(entry.name);
+    traps::TrapFrame& trap = entry.build(scene, record);
+    trap.Tune(record);
+    record.CheckAllRead();
+    trap._Type = slot->type;
+    trap._ID = slot->id;
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// The designer values of a trap, walked by name. A trap lists its fields once (`TrapFrame::Tune`);
+// whoever holds the designer's data (the game's content, a test) fills them through this walk,
+// checking each against the range given here.
+
+#include <array>
+#include <span>
+
+namespace traps {
+
+class Tuning {
+ public:
+  /// A number in [min, max].
+  virtual void Real(const char* name, float& value, float min, float max) = 0;
+  /// A whole number in [min, max].
+  virtual void Int(const char* name, int& value, int min, int max) = 0;
+  /// A [low, high] pair within [min, max], low not above high.
+  virtual void Span(const char* name, std::array<float, 2>& value, float min, float max) = 0;
+  /// A sound number of the game's sound table.
+  virtual void Sound(const char* name, int& value) = 0;
+  /// Sound numbers of the game's sound table, exactly as many as `values` holds.
+  virtual void Sounds(const char* name, std::span<int> values) = 0;
+
+ protected:
+  Tuning() = default;
+  Tuning(const Tuning&) = default;
+  Tuning& operator=(const Tuning&) = default;
+  ~Tuning() = default;
+};
+
+}  // namespace traps

@@ -1,0 +1,170 @@
+// The traps' designer data as the game reads it: every value of the shipped traps.json reaches
+// its trap, a bad value of each kind stops the start-up with one line naming file, trap, field
+// and expectation, and each trap takes the slot that shop.json gives its name.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "content/assets.hpp"
+#include "content/scenes/effects.hpp"
+#include "content/scenes/nuclear_bomb_builder.hpp"
+#include "content/scenes/trap_builders.hpp"
+#include "content/shop_settings.hpp"
+#include "content/trap_tuning.hpp"
+#include "platform/core/world.hpp"
+#include "traps/nuclear_bomb.hpp"
+#include "traps/plane_crash.hpp"
+#include "traps/plane_trap.hpp"
+
+namespace traps {
+namespace {
+
+using nlohmann::json;
+
+json ShippedFile(const char* name) {
+  std::ifstream file(content::AssetPath(name));
+  return json::parse(file);
+}
+
+/// `file` with the value at `pointer` replaced by `value`, or removed when there is none.
+std::string Edited(json file, const char* pointer, const std::optional<json>& value) {
+  const json::json_pointer at(pointer);
+  if (value) {
+    file[at] = *value;
+  } else {
+    file[at.parent_pointer()].erase(at.back());
+  }
+  return file.dump();
+}
+
+/// A game world with the effect templates, into which the traps are built.
+struct BuildWorld {
+  platform::World world;
+  BuildWorld() { content::RegisterEffects(world.GetResources()); }
+
+  /// Builds the traps from the traps and shop data given as text, as the game scene does.
+  void Build(const std::string& trapsText, const content::ShopSettings& shop = content::LoadShopSettings(),
+             std::span<const content::TrapBuild> builds = content::TrapBuilds()) {
+    const content::TrapTuningFile tuning(content::ParseDataFile(trapsText, "traps.json"), 52);
+    tuning.CheckNames();
+    content::BuildTraps(world.GetActiveScene(), shop, tuning, builds);
+  }
+  /// The message the build stops with, or empty when it goes through.
+  std::string BuildError(const std::string& trapsText, const content::ShopSettings& shop = content::LoadShopSettings(),
+                         std::span<const content::TrapBuild> builds = content::TrapBuilds()) {
+    try {
+      Build(trapsText, shop, builds);
+    } catch (const content::DataError& error) {
+      return error.what();
+    }
+    return "";
+  }
+};
+
+TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
+  BuildWorld w;
+  w.Build(ShippedFile("traps.json").dump());
+  const json file = ShippedFile("traps.json");
+  const NuclearBomb& bomb = *NuclearBomb::ins;
+  EXPECT_EQ(bomb._FirstRadius, file["NuclearBomb"]["FirstRadius"].get<float>());
+  EXPECT_EQ(bomb._PerTime, file["NuclearBomb"]["PerTime"].get<float>());
+  EXPECT_EQ(bomb._ExplosionAudio[1], file["NuclearBomb"]["ExplosionAudio"][1].get<int>());
+  ASSERT_NE(bomb._FX, nullptr);
+  EXPECT_EQ(bomb._FX->GetName(), "Trap Blast");
+  EXPECT_EQ(bomb._Type, 0);
+  EXPECT_EQ(bomb._ID, 0);
+
+  const PlaneCrash& crash = *PlaneCrash::ins;
+  EXPECT_EQ(crash._LimitX[0], file["PlaneCrash"]["LimitX"][0].get<float>());
+  EXPECT_EQ(crash._Planes.size(), file["PlaneCrash"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(crash._Planes[0]->_ExplodeRadius, file["PlaneCrash"]["Plane"]["ExplodeRadius"].get<float>());
+  EXPECT_EQ(crash._Type, 1);
+  EXPECT_EQ(crash._ID, 3);
+}
+
+TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
+  const struct {
+    const char* pointer;
+    std::optional<json> value;
+    const char* message;
+  } cases[] = {
+      {"/NuclearBomb/FirstRadius", -1, "traps.json: NuclearBomb.FirstRadius: expected a number from 0 to 200, got -1"},
+      {"/NuclearBomb/PerTime", "fast", "traps.json: NuclearBomb.PerTime: expected a number from 0 to 10, got \"fast\""},
+      {"/NuclearBomb/HitDistance", std::nullopt, "traps.json: NuclearBomb.HitDistance: missing, expected a number from 0 to 50"},
+      {"/PlaneCrash/PoolSize", 0, "traps.json: PlaneCrash.PoolSize: expected an integer from 1 to 16, got 0"},
+      {"/PlaneCrash/PoolSize", 2.5, "traps.json: PlaneCrash.PoolSize: expected an integer from 1 to 16, got 2.5"},
+      {"/NuclearBomb/DropAudio", 52, "traps.json: NuclearBomb.DropAudio: expected an integer from 0 to 51, got 52"},
+      {"/NuclearBomb/ExplosionAudio", json::array({3}),
+       "traps.json: NuclearBomb.ExplosionAudio: expected an array of 2 to 2 entries, got an array of 1"},
+      {"/NuclearBomb/ExplosionAudio/1", -2, "traps.json: NuclearBomb.ExplosionAudio[1]: expected an integer from 0 to 51, got -2"},
+      {"/PlaneCrash/LimitX", json::array({7, -7}),
+       "traps.json: PlaneCrash.LimitX: expected [low, high] with low not above high, got an array of 2"},
+      {"/PlaneCrash/Model", "Glider", "traps.json: PlaneCrash.Model: expected one of \"Airliner\", \"Bomber\", got \"Glider\""},
+      {"/PlaneCrash/Plane/ExplodeForce", true, "traps.json: PlaneCrash.Plane.ExplodeForce: expected a number from 0 to 100000, got true"},
+      {"/NuclearBomb/FX", "FX/Nowhere", "traps.json: NuclearBomb.FX: expected the path of an effect template, got \"FX/Nowhere\""},
+      {"/NuclearBomb/Radius", 5, "traps.json: NuclearBomb.Radius: expected no such field: the trap does not read it, got 5"},
+      {"/PlaneCrash/Plane/Speed", 5, "traps.json: PlaneCrash.Plane.Speed: expected no such field: the trap does not read it, got 5"},
+      {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
+      {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    BuildWorld w;
+    EXPECT_EQ(w.BuildError(Edited(ShippedFile("traps.json"), c.pointer, c.value)), c.message);
+  }
+}
+
+TEST(TrapTuningTest, ATrapTakesTheSlotItsNameHasAndAMissingOrSharedSlotStopsTheStartUp) {
+  const std::string traps = ShippedFile("traps.json").dump();
+  {
+    // The shop moves the nuclear bomb to (2, 3) and the storm to (0, 0): the bomb follows its name.
+    content::ShopSettings shop = content::LoadShopSettings();
+    std::swap(shop.families[0].traps[0].controller, shop.families[2].traps[3].controller);
+    BuildWorld w;
+    w.Build(traps, shop);
+    EXPECT_EQ(NuclearBomb::ins->_Type, 2);
+    EXPECT_EQ(NuclearBomb::ins->_ID, 3);
+  }
+  {
+    content::ShopSettings shop = content::LoadShopSettings();
+    shop.families[1].traps[3].controller = "UFO";
+    BuildWorld w;
+    EXPECT_EQ(w.BuildError(traps, shop), content::AssetPath("shop.json") + ": no trap slot names the controller \"PlaneCrash\"");
+  }
+  {
+    const content::TrapBuild twice[] = {{"NuclearBomb", content::BuildNuclearBomb}, {"NuclearBomb", content::BuildNuclearBomb}};
+    BuildWorld w;
+    EXPECT_EQ(w.BuildError(traps, content::LoadShopSettings(), twice),
+              content::AssetPath("shop.json") + ": two traps on slot (0, 0): \"NuclearBomb\" is built twice");
+  }
+}
+
+TEST(TrapTuningTest, EverySlotOfTheShopNamesADifferentTrapOfTheGame) {
+  const struct {
+    const char* pointer;
+    json value;
+    const char* message;
+  } cases[] = {
+      {"/families/1/traps/0/controller", "Bomber",
+       ": families[1].traps[0].controller: expected the class name of one of the game's traps, got \"Bomber\""},
+      {"/families/4/traps/2/controller", "NuclearBomb",
+       ": families[4].traps[2].controller: expected a controller no other slot names, got \"NuclearBomb\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    try {
+      (void)content::ReadShopSettings(content::ParseDataFile(Edited(ShippedFile("shop.json"), c.pointer, c.value), "shop.json"));
+      ADD_FAILURE() << "read without an error";
+    } catch (const content::DataError& error) {
+      EXPECT_EQ(error.what(), "shop.json" + std::string(c.message));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace traps
