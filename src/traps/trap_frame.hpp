@@ -1,7 +1,7 @@
 #pragma once
 // The frame every trap follows: armed from the trap bar, it fires when the player taps the city,
-// does the same bookkeeping on every use (cooldown overlay, achievement, analytics, daily
-// mission, summary points, trial use), waits out its cooldown, and resets with the level. Each
+// does the same bookkeeping on every use (cooldown overlay, the tally of the use, cooldown, trial
+// use), waits out its cooldown, and resets with the level. Each
 // trap adds only its own behaviour through the hooks Launch, Think, HideObjects and OnReset.
 
 #include "platform/core/behaviour.hpp"
@@ -17,7 +17,7 @@ namespace traps {
 struct TrapUse {
   /// Trap use points given to the summary on each use.
   float summaryAmount = 0.0f;
-  /// Achievement counted on each use.
+  /// Achievement counted on each use: a progress::AchievementId's number.
   int achievement = 0;
   /// A tap first asks the shop whether the trap may be used.
   bool tapCheck = true;
@@ -79,8 +79,5 @@ class TrapFrame : public platform::Behaviour {
 
   TrapUse m_use;
 };
-
-/// The analytics name of a use of trap (type, id): "use_type_01_trap_01" for trap (0, 0).
-std::string UseEventName(int type, int id);
 
 }  // namespace traps
