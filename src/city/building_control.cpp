@@ -6,7 +6,6 @@
 #include "city/floor_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
-#include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -14,7 +13,7 @@
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_effect.hpp"
-#include "progress/achievement.hpp"
+#include "progress/tally.hpp"
 
 namespace city {
 namespace {
@@ -218,12 +217,9 @@ void BuildingControl::CheckDestroyBuilding() {
   for (int t = 0; t < kTrapFamilies; ++t) {
     if (_TrapType[static_cast<std::size_t>(t)] > 0 && (best < 0 || _TrapType[static_cast<std::size_t>(t)] > _TrapType[static_cast<std::size_t>(best)])) best = t;
   }
-  if (best >= 0) {
-    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(12 + best, 1.0f);
-    if (Summary::ins != nullptr) Summary::ins->Plus(1, 1.0f);
-  }
+  if (best >= 0) progress::Tally::BuildingDestroyed(best);
 
-  GameObject* fx = FxControl::ins != nullptr ? FxControl::ins->GetFX(6) : nullptr;
+  GameObject* fx = FxControl::ins != nullptr ? FxControl::ins->GetFX(EffectId::kBuildingFire) : nullptr;
   if (fx == nullptr) return;
   const base::Data& data = *base::Data::ins;
   platform::Random& random = GetWorld().GetRandom();

@@ -3,12 +3,11 @@
 #include "base/event_control.hpp"
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
-#include "city/summary.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "progress/achievement.hpp"
+#include "progress/tally.hpp"
 #include "settings/audio_control.hpp"
 
 namespace city {
@@ -18,10 +17,6 @@ using platform::GameObject;
 
 // Layer of the pieces once the plane has burst: no longer a plane to later blasts.
 constexpr int kLoosePiecesLayer = 0;
-// Achievement advanced by every plane shot down.
-constexpr int kPlanesAchievement = 6;
-// Effect shown where a piece explodes.
-constexpr int kPieceEffect = 3;
 
 void SetRendererOn(const GameObject& object, bool on) {
   if (auto* renderer = object.GetComponent<platform::MeshRenderer>()) renderer->SetEnabled(on);
@@ -88,7 +83,7 @@ platform::Sequence BurstingPlane::Explode(GameObject* piece, platform::Vec3 dire
   if (sound >= 0 && settings::AudioControl::ins != nullptr) {
     settings::AudioControl::ins->PlayAudio(sound, nullptr, false, piece->GetPosition());
   }
-  if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(kPieceEffect) : nullptr) {
+  if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(EffectId::kPlaneBlast) : nullptr) {
     effect->SetActive(false);
     effect->SetPosition(piece->GetPosition());
     effect->SetActive(true);
@@ -115,9 +110,6 @@ void BurstingPlane::Reassemble(int piecesLayer) {
   GetGameObject().SetActive(false);
 }
 
-void BurstingPlane::CountShotDown() {
-  if (Summary::ins != nullptr) Summary::ins->Plus(2, 1.0f);
-  if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(kPlanesAchievement, 1.0f);
-}
+void BurstingPlane::CountShotDown() { progress::Tally::PlaneShotDown(); }
 
 }  // namespace city

@@ -8,15 +8,13 @@
 #include "city/floor_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/plane_control.hpp"
-#include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "progress/achievement.hpp"
-#include "progress/daily_mission.hpp"
+#include "progress/tally.hpp"
 #include "settings/setting.hpp"
 
 namespace city {
@@ -146,9 +144,7 @@ void ExplosionControl::CountTouchedFloors(const Blast& blast) {
     if (blast.trapType >= 0 && !floor->_Destroyed) {
       floor->_Destroyed = true;
       floor->_BuildingControl->_TrapType[static_cast<std::size_t>(blast.trapType)] += 1;
-      if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(blast.trapType + 7, 1.0f);
-      if (Summary::ins != nullptr) Summary::ins->Plus(0, 1.0f);
-      if (progress::DailyMission::ins != nullptr) progress::DailyMission::ins->UpdateMission(0, 1.0f);
+      progress::Tally::FloorDestroyed(blast.trapType);
     }
     floor->_BuildingControl->CheckDestroyBuilding();
   }

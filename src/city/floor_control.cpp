@@ -4,7 +4,6 @@
 #include "city/building_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
-#include "city/summary.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -12,6 +11,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "progress/tally.hpp"
 
 namespace city {
 namespace {
@@ -78,7 +78,7 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
   RendererOf(holder).SetEnabled(false);
 }
 
-void FloorControl::ShowEffectAtMeshCentre(int id) const {
+void FloorControl::ShowEffectAtMeshCentre(EffectId id) const {
   GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(id) : nullptr;
   if (effect == nullptr) return;
   effect->SetActive(false);
@@ -92,7 +92,7 @@ void FloorControl::ActivePhysic() {
   platform::MeshRenderer& combined = RendererOf(*GetHolder());
   combined.SetEnabled(true);
   combined.SetMaterial(_BuildingControl->_Material);
-  ShowEffectAtMeshCentre(0);
+  ShowEffectAtMeshCentre(EffectId::kFloorDust);
   _Body->SetKinematic(false);
   _Body->SetVelocity(platform::Vec3(0.0f));
   _BuildingControl->UnlockPhysicUpperFloors(_id);
@@ -113,8 +113,8 @@ void FloorControl::UpdateFloor() {
     _FragmentsMeshJoiner->SetMaterial(_BuildingControl->_Material);
     StartSequence(Delay_FragmentsMeshJoiner());
     _Collider->SetEnabled(true);
-    ShowEffectAtMeshCentre(1);
-    ShowEffectAtMeshCentre(5);
+    ShowEffectAtMeshCentre(EffectId::kFloorHit);
+    ShowEffectAtMeshCentre(EffectId::kHitFlash);
   }
   _BuildingControl->CombinerBuilding();
 }
@@ -130,7 +130,7 @@ void FloorControl::BreakGlasses() { RendererOf(*GetHolder()).SetMaterial(_Buildi
 void FloorControl::BreakAll() {
   if (!_Destroyed) {
     _Destroyed = true;
-    if (Summary::ins != nullptr) Summary::ins->Plus(0, 1);
+    progress::Tally::FloorBrokenWhole();
     _BuildingControl->UnlockPhysicUpperFloors(_id);
     BreakGlasses();
     _Body->SetKinematic(true);
@@ -148,7 +148,7 @@ void FloorControl::BreakAll() {
       body.SetConstraints(platform::BodyConstraints::kNone);
       _BuildingControl->AddFragmentNotCombiner(*fragment);
     }
-    if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(1) : nullptr) {
+    if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(EffectId::kFloorHit) : nullptr) {
       effect->SetActive(false);
       effect->SetPosition(GetHolder()->GetPosition());
       effect->SetActive(true);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "city/effect_id.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/sequence.hpp"
 #include "platform/core/behaviour.hpp"
@@ -75,7 +76,7 @@ class FloorControl final : public platform::Copyable<FloorControl, platform::Beh
   /// Waits a moment, then recombines the holder and gives the collider the new shape.
   platform::Sequence Delay_FragmentsMeshJoiner();
   /// Shows effect `id` at the centre of the combined fragments mesh (when one is free).
-  void ShowEffectAtMeshCentre(int id) const;
+  void ShowEffectAtMeshCentre(EffectId id) const;
 };
 
 }  // namespace city

@@ -16,9 +16,10 @@ void FxControl::OnStart() {
   }
 }
 
-platform::GameObject* FxControl::GetFX(int _id) {
-  if (_id < 0 || static_cast<std::size_t>(_id) >= _FX.size()) return nullptr;
-  for (platform::GameObject* copy : _FX[static_cast<std::size_t>(_id)].fx) {
+platform::GameObject* FxControl::GetFX(EffectId _id) {
+  const auto k = static_cast<std::size_t>(_id);
+  if (k >= _FX.size()) return nullptr;
+  for (platform::GameObject* copy : _FX[k].fx) {
     if (copy == nullptr) continue;
     const auto* effect = copy->GetComponent<platform::ParticleEffect>();
     if (effect == nullptr || !effect->IsPlaying()) return copy;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/controller.hpp"
+#include "city/effect_id.hpp"
 
 namespace platform {
 class GameObject;
@@ -22,11 +23,11 @@ class FxControl final : public base::Controller<FxControl> {
     std::vector<platform::GameObject*> fx;
   };
 
-  /// The effect kinds; the index is the effect id.
+  /// The effect kinds; the index is the EffectId.
   std::vector<FX> _FX;
 
-  /// A copy of effect `_id` that is not playing, or null when all are (or the id is unknown).
-  platform::GameObject* GetFX(int _id);
+  /// A copy of effect `_id` that is not playing, or null when all are (or the kind has no pool).
+  platform::GameObject* GetFX(EffectId _id);
   /// Hides every copy of every effect.
   void ResetALL();
 

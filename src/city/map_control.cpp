@@ -21,8 +21,6 @@ using platform::GameObject;
 
 // Every map change waits this long, so the frame that asked for it finishes first.
 constexpr double kLoadDelay = 0.02;
-constexpr int kHomeMusic = 0;
-constexpr int kLevelMusic = 1;
 
 int FloorsOf(const BuildingControl& building) {
   const GameObject& object = building.GetGameObject();
@@ -93,7 +91,7 @@ void MapControl::LoadMap(int _id) {
     _SetupDone[id] = true;
     StartSequence(SetupMap(_id));
   }
-  if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayMusic(kLevelMusic);
+  if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayMusic(settings::MusicId::kLevel);
 }
 
 platform::Sequence MapControl::SetupMap(int id) {
@@ -145,7 +143,7 @@ void MapControl::GoHome() {
   HideAllMaps();
   ShowAndReload(0);
   if (MapScreens::link != nullptr) MapScreens::link->OnHomeShown();
-  if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayMusic(kHomeMusic);
+  if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayMusic(settings::MusicId::kHome);
 }
 
 void MapControl::ResetCurrentMap() {

@@ -36,10 +36,17 @@ std::string ShortNumber(float value) {
   return text;
 }
 
-void Summary::Plus(int _id, float _amount) {
-  if (_id < 0 || _id >= kKinds) return;
-  _Amount[static_cast<std::size_t>(_id)] += _amount;
-  if (_id == 0) ++_DestroyFloorAmount;
+void Summary::Awake() { progress::SummaryCounter::link = this; }
+
+void Summary::Destroyed() {
+  if (progress::SummaryCounter::link == this) progress::SummaryCounter::link = nullptr;
+}
+
+void Summary::Plus(progress::SummaryKind _kind, float _amount) {
+  const auto k = static_cast<std::size_t>(_kind);
+  if (k >= kKinds) return;
+  _Amount[k] += _amount;
+  if (_kind == progress::SummaryKind::kFloorsDestroyed) ++_DestroyFloorAmount;
   ChangeDestroyPercent();
 }
 
@@ -57,15 +64,15 @@ void Summary::ChangeDestroyPercent() {
   ShowPercent(percent);
   if (percent == 100 && !_DestroyPercentComplete[0]) {
     _DestroyPercentComplete[0] = true;
-    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(19, 1.0f);
+    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(progress::AchievementId::kWholeCity, 1.0f);
   }
   if (percent >= 70 && !_DestroyPercentComplete[1]) {
     _DestroyPercentComplete[1] = true;
-    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(18, 1.0f);
+    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(progress::AchievementId::kSeventyPercent, 1.0f);
   }
   if (percent >= 50 && !_DestroyPercentComplete[2]) {
     _DestroyPercentComplete[2] = true;
-    if (progress::DailyMission::ins != nullptr) progress::DailyMission::ins->UpdateMission(2, 1.0f);
+    if (progress::DailyMission::ins != nullptr) progress::DailyMission::ins->UpdateMission(progress::MissionId::kHalfCityDestroyed, 1.0f);
   }
 }
 

@@ -2,13 +2,14 @@
 // The level summary: counts what the player destroys while a map is in play, shows the destroy
 // percentage live, pays three milestones as it rises, and, when the player leaves, shows the
 // result panel that turns the counters into gold. The result panel is the first child of the
-// summary's own object.
+// summary's own object. The tally, in the room below, reaches it as its summary counter.
 
 #include <array>
 #include <vector>
 
 #include "base/controller.hpp"
 #include "platform/core/event.hpp"
+#include "progress/summary_counter.hpp"
 
 namespace platform {
 class Button;
@@ -17,9 +18,9 @@ class Text;
 
 namespace city {
 
-class Summary final : public base::Controller<Summary> {
+class Summary final : public base::Controller<Summary>, public progress::SummaryCounter {
  public:
-  /// Counter kinds: floors destroyed, buildings destroyed, planes shot down, trap use points.
+  /// Counter kinds, one per progress::SummaryKind.
   static constexpr int kKinds = 4;
 
   /// The counters of the current play.
@@ -43,8 +44,8 @@ class Summary final : public base::Controller<Summary> {
   /// Milestones paid in the current play: [0] 100 %, [1] 70 %, [2] 50 %.
   std::array<bool, 3> _DestroyPercentComplete{};
 
-  /// Adds `_amount` to counter `_id` (a kind-0 report also counts a destroyed floor).
-  void Plus(int _id, float _amount);
+  /// Adds `_amount` to counter `_kind` (a floors report also counts a destroyed floor).
+  void Plus(progress::SummaryKind _kind, float _amount) override;
   /// Recomputes and shows the percentage, and pays the milestones it reached.
   void ChangeDestroyPercent();
   /// Opens the result panel; `_ev` runs once the reward is collected (at once when nothing counted).
@@ -57,6 +58,12 @@ class Summary final : public base::Controller<Summary> {
   void ResetCurrentMap();
   /// The percentage as shown, 0 to 100.
   [[nodiscard]] int GetDestroyPercent() const;
+
+ protected:
+  /// Links itself as the tally's summary.
+  void Awake() override;
+  /// Unlinks itself.
+  void Destroyed() override;
 
  private:
   void ShowPercent(int percent);

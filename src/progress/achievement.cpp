@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kCoins = 15;
 /// First-run counts: traps and maps owned from the start, and maps owned from the start.
-constexpr std::size_t kBoughtCounter = 0;
+constexpr auto kBoughtCounter = static_cast<std::size_t>(AchievementId::kTrapsAndMapsOwned);
 constexpr float kBoughtAtFirstRun = 3.0f;
-constexpr std::size_t kMapsBoughtCounter = 17;
+constexpr auto kMapsBoughtCounter = static_cast<std::size_t>(AchievementId::kMapsBought);
 constexpr float kMapsBoughtAtFirstRun = 1.0f;
 
 void Show(platform::GameObject* object, bool shown) {

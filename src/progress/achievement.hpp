@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/controller.hpp"
+#include "progress/achievement_id.hpp"
 #include "progress/json_save_file.hpp"
 #include "progress/save_records.hpp"
 
@@ -75,6 +76,8 @@ class Achievement final : public base::Controller<Achievement> {
 
   /// Adds `_amount` to counter `_rank`, refreshes every card and saves; (0, 0) is the plain refresh.
   void UpdateAchie(int _rank, float _amount);
+  /// Adds `_amount` to achievement `_id`'s counter, as the index form does.
+  void UpdateAchie(AchievementId _id, float _amount) { UpdateAchie(static_cast<int>(_id), _amount); }
   /// Collects the lowest waiting tier of achievement `_id`.
   void ClaimReward(int _id);
   /// The save file's name: the object's name + ".json".

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/controller.hpp"
+#include "progress/mission_id.hpp"
 #include "progress/json_save_file.hpp"
 #include "progress/save_records.hpp"
 
@@ -67,7 +68,7 @@ class DailyMission final : public base::Controller<DailyMission> {
   platform::GameObject* _BigRewward = nullptr;
   /// The big reward in gold.
   int _BigRewardAmount = 0;
-  /// Per trap (flat index id + type * 5): it already counted towards mission 1 in this run.
+  /// Per trap (flat index id + type * 5): it already counted towards the distinct-traps mission in this run.
   std::vector<bool> _CheckLoopUseTrap = std::vector<bool>(25, false);
   /// The badge that says a reward is waiting.
   platform::GameObject* _Notice = nullptr;
@@ -76,6 +77,8 @@ class DailyMission final : public base::Controller<DailyMission> {
   void NewMission(bool _new);
   /// Adds `_amount` to mission `_id`, refreshes every row and saves; (0, 0) is the plain refresh.
   void UpdateMission(int _id, float _amount);
+  /// Adds `_amount` to mission `_id`, as the index form does.
+  void UpdateMission(MissionId _id, float _amount) { UpdateMission(static_cast<int>(_id), _amount); }
   /// Collects mission `_id`'s reward.
   void ClaimReward(int _id);
   /// Collects the big reward.

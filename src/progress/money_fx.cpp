@@ -12,14 +12,12 @@
 namespace progress {
 namespace {
 
-constexpr int kCreditSound = 13;
-constexpr int kSpendSound = 6;
 /// A flying coin this near the counter has arrived.
 constexpr float kArriveDistance = 5.0f;
 /// A popping coin this near its spread position has settled.
 constexpr float kSettleDistance = 0.01f;
 
-void PlaySound(int sound, platform::Vec3 at) {
+void PlaySound(settings::SoundId sound, platform::Vec3 at) {
   if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayAudio(sound, nullptr, false, at);
 }
 
@@ -60,7 +58,7 @@ void MoneyFX::OnStart() {
 }
 
 void MoneyFX::GoldFX(platform::Vec3 position, platform::Event<> ev, int amount, int imageAmount) {
-  PlaySound(kCreditSound, position);
+  PlaySound(settings::SoundId::kGoldCredited, position);
   if (amount <= 0) {
     ev.Invoke();
     return;
@@ -90,7 +88,7 @@ void MoneyFX::GoldFX(platform::Vec3 position, platform::Event<> ev, int amount, 
 }
 
 void MoneyFX::UseGold(platform::Event<> ev, int amount) {
-  PlaySound(kSpendSound, GetGameObject().GetPosition());
+  PlaySound(settings::SoundId::kGoldSpent, GetGameObject().GetPosition());
   goldAmount = amount;
   const int balance = GetBalance();
   oldGold = static_cast<float>(balance);

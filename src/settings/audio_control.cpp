@@ -125,13 +125,13 @@ void AudioControl::ResetALL() {
   }
 }
 
-void AudioControl::PlayMusic(int _type) {
-  if (_type < 0 || static_cast<std::size_t>(_type) >= _Music.size() || _Music[_type] == nullptr) return;
-  if (_Music[static_cast<std::size_t>(_type)]->IsActiveSelf()) return;
+void AudioControl::PlayMusic(MusicId _id) {
+  const auto k = static_cast<std::size_t>(_id);
+  if (k >= _Music.size() || _Music[k] == nullptr || _Music[k]->IsActiveSelf()) return;
   for (platform::GameObject* music : _Music) {
     if (music != nullptr) music->SetActive(false);
   }
-  _Music[static_cast<std::size_t>(_type)]->SetActive(true);
+  _Music[k]->SetActive(true);
 }
 
 void AudioControl::MusicOnOff(bool on) {

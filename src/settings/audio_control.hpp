@@ -8,6 +8,7 @@
 
 #include "base/controller.hpp"
 #include "platform/core/math.hpp"
+#include "settings/sound_id.hpp"
 
 namespace platform {
 class AudioSource;
@@ -34,7 +35,7 @@ class AudioControl final : public base::Controller<AudioControl> {
 
   /// The sounds, by sound number.
   std::vector<Sound> _Sound;
-  /// Music objects, each with a looping source: [0] the home screen's, [1] the level's.
+  /// Music objects, each with a looping source, by MusicId.
   std::vector<platform::GameObject*> _Music;
   /// Distance up to which every voice plays at full loudness.
   float _MinDistance = 1.0f;
@@ -45,12 +46,16 @@ class AudioControl final : public base::Controller<AudioControl> {
 
   /// Plays sound `_type` (following `_tran`, or at `_pos`); the stop handle, or 0 while sound is off.
   int PlayAudio(int _type, platform::GameObject* _tran, bool _follow, platform::Vec3 _pos);
+  /// Plays the named sound `_id`, as the sound-number form does.
+  int PlayAudio(SoundId _id, platform::GameObject* _tran, bool _follow, platform::Vec3 _pos) {
+    return PlayAudio(static_cast<int>(_id), _tran, _follow, _pos);
+  }
   /// Stops voice `_id` of sound `_type`.
   void StopAudio(int _type, int _id);
   /// Stops every voice.
   void ResetALL();
-  /// Makes music `_type` the active one.
-  void PlayMusic(int _type);
+  /// Makes music `_id` the active one.
+  void PlayMusic(MusicId _id);
   /// The music setting: stores it and mutes or unmutes the music.
   void MusicOnOff(bool on);
   /// The sound-effects setting: later plays are refused while off, and every voice is muted.

@@ -9,6 +9,7 @@
 #include "city/map_screens.hpp"
 #include "progress/level_screen.hpp"
 #include "settings/home_screen.hpp"
+#include "settings/sound_id.hpp"
 
 namespace platform {
 class Animator;
@@ -26,9 +27,9 @@ class MainUI final : public base::Controller<MainUI>,
   /// The animation state of the covering animation.
   static constexpr const char* kLoadingState = "loading";
   /// Sound of the first group of buttons.
-  static constexpr int kButtonSound01 = 14;
+  static constexpr settings::SoundId kButtonSound01 = settings::SoundId::kClickPrimary;
   /// Sound of the second group of buttons.
-  static constexpr int kButtonSound02 = 15;
+  static constexpr settings::SoundId kButtonSound02 = settings::SoundId::kClickSecondary;
 
   /// Shown in a level, hidden at home; the first one tells whether a level is on.
   std::vector<platform::GameObject*> _IngameON;
@@ -36,9 +37,9 @@ class MainUI final : public base::Controller<MainUI>,
   std::vector<platform::GameObject*> _HomeON;
   /// Plays the covering animation.
   platform::Animator* _Loading = nullptr;
-  /// Buttons whose press plays sound 14.
+  /// Buttons whose press plays kButtonSound01.
   std::vector<platform::Button*> _ButtonHaveAudio01;
-  /// Buttons whose press plays sound 15.
+  /// Buttons whose press plays kButtonSound02.
   std::vector<platform::Button*> _ButtonHaveAudio02;
 
   /// Enters a level on map 0.

@@ -14,7 +14,7 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
   /// Where the bomb is in its course.
   enum class State { kIdle, kFalling, kDetonated };
 
-  NuclearBomb() : Controller("NuclearBomb", TrapUse{.summaryAmount = 100.0f, .achievement = 1}) {}
+  NuclearBomb() : Controller("NuclearBomb", TrapUse{.summaryAmount = 100.0f, .achievement = progress::AchievementId::kBombUses}) {}
 
   /// The falling bomb (with a rigid body); hidden while idle.
   platform::GameObject* _Bomb = nullptr;

@@ -20,7 +20,7 @@ class PlaneTrap;
 class PlaneCrash final : public base::Controller<PlaneCrash, TrapFrame> {
  public:
   PlaneCrash()
-      : Controller("PlaneCrash", TrapUse{.summaryAmount = 3.0f, .achievement = 2, .tapCheck = false, .trialUse = false}) {}
+      : Controller("PlaneCrash", TrapUse{.summaryAmount = 3.0f, .achievement = progress::AchievementId::kAirStrikeUses, .tapCheck = false, .trialUse = false}) {}
 
   /// The pool: entry 0 is placed in the scene, the others are made as copies of it at start.
   std::vector<PlaneTrap*> _Planes;

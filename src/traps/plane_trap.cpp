@@ -17,8 +17,6 @@ using platform::GameObject;
 constexpr int kPiecesLayer = 27;
 // The family credited with the piece blasts of a pool whose losses are not planes shot down.
 constexpr int kAirFamily = 1;
-// Effect shown where a plane leaves the play area.
-constexpr int kLeaveEffect = 2;
 // The play area is measured from the city centre.
 constexpr platform::Vec3 kCityCentre{-50.0f, 0.0f, 0.0f};
 
@@ -48,7 +46,8 @@ void PlaneTrap::StartMove(platform::Vec3 _pos, platform::Vec3 _dir, int _idAudio
 void PlaneTrap::OnUpdate() {
   GameObject& plane = GetGameObject();
   if (glm::distance(plane.GetPosition(), kCityCentre) <= base::Data::ins->DistanceTrapOFF) return;
-  if (GameObject* effect = city::FxControl::ins != nullptr ? city::FxControl::ins->GetFX(kLeaveEffect) : nullptr) {
+  // A plane leaving the play area goes off like a trap's objects.
+  if (GameObject* effect = city::FxControl::ins != nullptr ? city::FxControl::ins->GetFX(city::EffectId::kTrapBlast) : nullptr) {
     effect->SetActive(false);
     effect->SetPosition(plane.GetPosition());
     effect->SetActive(true);

@@ -1,20 +1,15 @@
 #include "traps/trap_frame.hpp"
 
-#include <cstdio>
-
 #include "base/check_click.hpp"
 #include "base/data.hpp"
 #include "base/event_control.hpp"
-#include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/image.hpp"
-#include "progress/achievement.hpp"
-#include "progress/daily_mission.hpp"
 #include "progress/shop_control.hpp"
-#include "services/tavro_bridge.hpp"
+#include "progress/tally.hpp"
 #include "settings/audio_control.hpp"
 #include "traps/select_trap.hpp"
 
@@ -24,16 +19,8 @@ namespace {
 // Shop answers of TrapCanUse that let a trap fire: owned, or on trial with uses left.
 constexpr int kOwned = 1;
 constexpr int kOnTrial = 2;
-// Traps per family, for the flat index of the daily missions' table.
-constexpr int kTrapsPerFamily = 5;
 
 }  // namespace
-
-std::string UseEventName(int type, int id) {
-  char name[48];
-  std::snprintf(name, sizeof name, "use_type_%02d_trap_%02d", type + 1, id + 1);
-  return name;
-}
 
 void TrapFrame::OnDestroy() {
   if (SelectTrap::ins != nullptr) SelectTrap::ins->Unregister(*this);
@@ -87,17 +74,8 @@ void TrapFrame::CountUse() {
     ui.cooldownStart[id] = static_cast<float>(GetWorld().GetClock().GetTime());
     if (ui.cooldownImage[id] != nullptr) ui.cooldownImage[id]->GetGameObject().SetActive(true);
   }
-  if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(m_use.achievement, 1.0f);
-  if (services::TavroBridge::instance != nullptr) services::TavroBridge::instance->LogEvent(UseEventName(_Type, _ID));
-  if (progress::DailyMission* missions = progress::DailyMission::ins) {
-    const auto flat = static_cast<std::size_t>(_ID + _Type * kTrapsPerFamily);
-    if (!missions->_CheckLoopUseTrap[flat]) {
-      missions->UpdateMission(1, 1.0f);
-      missions->_CheckLoopUseTrap[flat] = true;
-    }
-  }
+  progress::Tally::TrapUsed(_Type, _ID, m_use.achievement, m_use.summaryAmount);
   if (m_use.cooldown) StartSequence(FireRate());
-  if (city::Summary::ins != nullptr) city::Summary::ins->Plus(3, m_use.summaryAmount);
   if (m_use.trialUse) progress::ShopControl::ins->UseTrialTrap(_Type, _ID);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The frame every trap follows: armed from the trap bar, it fires when the player taps the city,
-// does the same bookkeeping on every use (cooldown overlay, achievement, analytics, daily
-// mission, summary points, trial use), waits out its cooldown, and resets with the level. Each
-// trap adds only its own behaviour through the hooks Launch, Think, HideObjects and OnReset, and
-// lists its designer values once in Tune.
+// does the same bookkeeping on every use (cooldown overlay, the tally of the use, cooldown, trial
+// use), waits out its cooldown, and resets with the level. Each trap adds only its own behaviour
+// through the hooks Launch, Think, HideObjects and OnReset, and lists its designer values once in
+// Tune.
 //
 // Before its first frame a trap registers itself with the trap bar, which resets the registered
 // traps in the fixed order of resets. Its slot (_Type, _ID) is the one the shop's data gives its
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.hpp"
+#include "progress/achievement_id.hpp"
 #include "platform/physics/raycast_hit.hpp"
 
 namespace platform {
@@ -27,7 +28,7 @@ struct TrapUse {
   /// Trap use points given to the summary on each use.
   float summaryAmount = 0.0f;
   /// Achievement counted on each use.
-  int achievement = 0;
+  progress::AchievementId achievement = progress::AchievementId::kBombUses;
   /// A tap first asks the shop whether the trap may be used.
   bool tapCheck = true;
   /// Each use spends a trial use.
@@ -96,8 +97,5 @@ class TrapFrame : public platform::Behaviour {
   std::string_view m_name;
   TrapUse m_use;
 };
-
-/// The analytics name of a use of trap (type, id): "use_type_01_trap_01" for trap (0, 0).
-std::string UseEventName(int type, int id);
 
 }  // namespace traps

@@ -73,6 +73,25 @@ TEST_F(DestructionTest, EveryFloorHasItsFragmentsWindowAndPiecesInChildOrder) {
   }
 }
 
+TEST_F(DestructionTest, EveryNamedEffectIsThePoolOfThatEffect) {
+  using city::EffectId;
+  const struct {
+    EffectId id;
+    const char* name;
+  } effects[] = {{EffectId::kFloorDust, "Floor Dust"},   {EffectId::kFloorHit, "Floor Hit"},
+                 {EffectId::kTrapBlast, "Trap Blast"},   {EffectId::kPlaneBlast, "Plane Blast"},
+                 {EffectId::kSmoke, "Smoke"},            {EffectId::kHitFlash, "Hit Flash"},
+                 {EffectId::kBuildingFire, "Building Fire"}};
+  const std::vector<city::FxControl::FX>& pools = city::FxControl::ins->_FX;
+  ASSERT_EQ(pools.size(), std::size(effects));
+  for (const auto& e : effects) {
+    const auto k = static_cast<std::size_t>(e.id);
+    ASSERT_LT(k, pools.size()) << e.name;
+    EXPECT_EQ(pools[k].name, e.name);
+    EXPECT_NE(city::FxControl::ins->GetFX(e.id), nullptr) << e.name << ": a free copy is ready";
+  }
+}
+
 TEST_F(DestructionTest, ABlastMakesItsFloorAndTheFloorsAboveFallLowestFirst) {
   Blast(SlabOf(0, 0, 1), 2.0f);
   const auto& floors = Building(0, 0)._FloorControl;
@@ -87,8 +106,8 @@ TEST_F(DestructionTest, ABlastMakesItsFloorAndTheFloorsAboveFallLowestFirst) {
   EXPECT_FALSE(floors[2]->_Destroyed) << "falling is not being destroyed";
   for (const city::FloorControl* floor : Building(0, 1)._FloorControl) EXPECT_FALSE(floor->_ActivePhysics);
 
-  // Each floor that starts to fall takes the next free copy of effect 0 at its own height.
-  const auto& falls = city::FxControl::ins->_FX[0].fx;
+  // Each floor that starts to fall takes the next free copy of the floor dust at its own height.
+  const auto& falls = city::FxControl::ins->_FX[static_cast<std::size_t>(city::EffectId::kFloorDust)].fx;
   EXPECT_LT(falls[0]->GetPosition().y, falls[1]->GetPosition().y);
   EXPECT_NEAR(falls[0]->GetPosition().y, SlabOf(0, 0, 1).y, 1.0f);
 }

@@ -12,6 +12,7 @@
 #include "content/audio/sound_library.hpp"
 #include "content/audio/sound_synthesis.hpp"
 #include "platform/core/world.hpp"
+#include "settings/sound_id.hpp"
 #include "sound_checks.hpp"
 
 namespace content {
@@ -102,14 +103,31 @@ TEST(SoundClipsTest, OneShotsStartAndEndInSilence) {
 }
 
 TEST(SoundClipsTest, TheGameKnowsItsNumberedSoundsByTheirPlaces) {
+  using settings::SoundId;
+  const struct {
+    SoundId id;
+    const char* name;
+  } named[] = {{SoundId::kGoldSpent, "gold_spent"},
+               {SoundId::kGoldCredited, "gold_credited"},
+               {SoundId::kClickPrimary, "click_primary"},
+               {SoundId::kClickSecondary, "click_secondary"}};
   const std::vector<SoundSettings>& sounds = Table().sounds;
-  EXPECT_EQ(sounds[kGoldSpentSound].name, "gold_spent");
-  EXPECT_EQ(sounds[kGoldCreditedSound].name, "gold_credited");
-  EXPECT_EQ(sounds[kClickSound].name, "click_primary");
-  EXPECT_EQ(sounds[kSecondClickSound].name, "click_secondary");
+  for (const auto& n : named) {
+    ASSERT_LT(static_cast<std::size_t>(n.id), sounds.size()) << n.name;
+    EXPECT_EQ(sounds[static_cast<std::size_t>(n.id)].name, n.name);
+  }
+  const struct {
+    settings::MusicId id;
+    const char* name;
+  } music[] = {{settings::MusicId::kHome, "music_home"}, {settings::MusicId::kLevel, "music_level"}};
+  for (const auto& m : music) {
+    ASSERT_LT(static_cast<std::size_t>(m.id), Table().music.size()) << m.name;
+    EXPECT_EQ(Table().music[static_cast<std::size_t>(m.id)].name, m.name);
+  }
   // The two clicks tell the two groups of buttons apart: one clearly brighter than the other.
-  const float first = test_support::CrossingsPerSecond(Clips()[kClickSound].clip->samples, Table().sampleRate);
-  const float second = test_support::CrossingsPerSecond(Clips()[kSecondClickSound].clip->samples, Table().sampleRate);
+  const auto click = [](SoundId id) -> const auto& { return Clips()[static_cast<std::size_t>(id)].clip->samples; };
+  const float first = test_support::CrossingsPerSecond(click(SoundId::kClickPrimary), Table().sampleRate);
+  const float second = test_support::CrossingsPerSecond(click(SoundId::kClickSecondary), Table().sampleRate);
   EXPECT_GT(std::max(first, second), 1.5f * std::min(first, second));
 }
 

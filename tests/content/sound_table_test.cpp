@@ -53,7 +53,7 @@ json Music(int index) {
 json SmallTable() {
   json table = {
       {"sampleRate", 22050}, {"musicSampleRate", 11025}, {"sounds", json::array()}, {"music", {Music(0), Music(1)}}};
-  for (int i = 0; i <= kSecondClickSound; ++i) table["sounds"].push_back(Sound(i));
+  for (int i = 0; i < kLeastSounds; ++i) table["sounds"].push_back(Sound(i));
   return table;
 }
 
@@ -70,7 +70,7 @@ TEST(SoundTableTest, ReadsEverySoundAndEveryMusicLoop) {
   const SoundTable table = ReadSoundTable(ParseDataFile(SmallTable().dump(), "sounds.json"));
   EXPECT_EQ(table.sampleRate, 22050);
   EXPECT_EQ(table.musicSampleRate, 11025);
-  ASSERT_EQ(table.sounds.size(), static_cast<std::size_t>(kSecondClickSound + 1));
+  ASSERT_EQ(table.sounds.size(), static_cast<std::size_t>(kLeastSounds));
   for (std::size_t i = 0; i < table.sounds.size(); ++i) {
     const SoundSettings& sound = table.sounds[i];
     EXPECT_EQ(sound.name, "s" + std::to_string(i));

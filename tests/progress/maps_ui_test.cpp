@@ -34,7 +34,7 @@ TEST_F(MapsUITest, AnOwnedMapStartsAtOnceWhenNothingIsPending) {
 }
 
 TEST_F(MapsUITest, APendingRewardIsCollectedBeforeTheMapStarts) {
-  game.summary.Plus(3, 10.0f);
+  game.summary.Plus(SummaryKind::kTrapUsePoints, 10.0f);
   Open();
   maps.Select(0);
   game.mapControl._MapPlaying = -1;  // marks "no load yet"

@@ -122,7 +122,7 @@ TEST_F(AudioControlTest, TheSoundSwitchMutesAndRefuses) {
 TEST_F(AudioControlTest, MusicOnAtLaunchPlaysTheHomeMusicAndSwitchesToTheLevel) {
   Start(1, 1);
   EXPECT_TRUE(control->_Music[0]->IsActiveSelf());
-  control->PlayMusic(1);
+  control->PlayMusic(settings::MusicId::kLevel);
   EXPECT_TRUE(control->_Music[1]->IsActiveSelf());
   EXPECT_FALSE(control->_Music[0]->IsActiveSelf());
   EXPECT_FALSE(Muted(*control->_Music[1]));
@@ -131,7 +131,7 @@ TEST_F(AudioControlTest, MusicOnAtLaunchPlaysTheHomeMusicAndSwitchesToTheLevel) 
 TEST_F(AudioControlTest, MusicOffAtLaunchStaysSilentWhenTheLevelStartsItsMusic) {
   Start(1, 0);
   EXPECT_FALSE(control->_Music[0]->IsActiveSelf());
-  control->PlayMusic(1);
+  control->PlayMusic(settings::MusicId::kLevel);
   EXPECT_TRUE(control->_Music[1]->IsActiveSelf());
   EXPECT_TRUE(Muted(*control->_Music[1]));
   control->MusicOnOff(true);

@@ -84,7 +84,7 @@ TEST_F(MainUITest, LeavingWithNothingCountedGoesHomeAtOnce) {
 TEST_F(MainUITest, LeavingWithACountGoesHomeOnceTheGoldIsCollected) {
   ui->GoIngame();
   game.Step(2);
-  game.summary.Plus(0, 12.0f);
+  game.summary.Plus(progress::SummaryKind::kFloorsDestroyed, 12.0f);
   game.summary._Gold = {2.0f, 0.0f, 0.0f, 0.0f};
   setting->_HomeButton->onClick.Invoke();
   EXPECT_TRUE(ResultShown());

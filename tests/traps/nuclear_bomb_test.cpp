@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/ui/image.hpp"
+#include "progress/tally.hpp"
 #include "support/trap_fixture.hpp"
 
 namespace traps {
 namespace {
 
 using platform::Vec3;
+using progress::UseEventName;
 using test_support::TrapGame;
 
 /// The nuclear bomb in the trap game at trap address (type, id), with the tuning of the tests:

@@ -12,6 +12,7 @@
 #include "content/scenes/building_builder.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/image.hpp"
+#include "progress/tally.hpp"
 #include "support/trap_fixture.hpp"
 #include "traps/plane_trap.hpp"
 
@@ -20,6 +21,7 @@ namespace {
 
 using platform::GameObject;
 using platform::Vec3;
+using progress::UseEventName;
 using test_support::TrapGame;
 
 /// The plane crash in the trap game on trap (1, 1), armed: a pool of airliners set out from an

@@ -38,7 +38,7 @@ SoundTable ReadSoundTable(const FieldReader& root) {
   table.sampleRate = root.Field("sampleRate").Int(8000, 96000);
   table.musicSampleRate = root.Field("musicSampleRate").Int(8000, 96000);
   std::set<std::string> taken;
-  for (const FieldReader& sound : root.Field("sounds").Items(kSecondClickSound + 1, 128)) {
+  for (const FieldReader& sound : root.Field("sounds").Items(kLeastSounds, 128)) {
     table.sounds.push_back(ReadSound(sound, taken));
   }
   for (const FieldReader& music : root.Field("music").Items(2, 8)) {

@@ -9,6 +9,7 @@
 #include "content/audio/song.hpp"
 #include "content/audio/sound_recipe.hpp"
 #include "content/data_file.hpp"
+#include "settings/sound_id.hpp"
 
 namespace content {
 
@@ -48,20 +49,15 @@ struct SoundTable {
   int sampleRate = 44100;
   /// Samples per second of the music, which needs less top and takes most room.
   int musicSampleRate = 22050;
-  /// The sound effects; the index is the sound number the game plays them by.
+  /// The sound effects; the index is the sound number the game plays them by (settings::SoundId
+  /// names the ones it plays by name).
   std::vector<SoundSettings> sounds;
-  /// The music loops: [0] the home screen's, [1] the level's.
+  /// The music loops, by settings::MusicId.
   std::vector<MusicSettings> music;
 };
 
-/// The game plays these sound numbers by value, so the table must reach them.
-inline constexpr int kGoldSpentSound = 6;
-/// Gold credited to the wallet.
-inline constexpr int kGoldCreditedSound = 13;
-/// The click of the first group of plain buttons and of the purchase form.
-inline constexpr int kClickSound = 14;
-/// The click of the second group of plain buttons.
-inline constexpr int kSecondClickSound = 15;
+/// The fewest sound effects a table may hold: the game plays some by name, up to the second click.
+inline constexpr int kLeastSounds = static_cast<int>(settings::SoundId::kClickSecondary) + 1;
 
 /// The table in a sounds file whose root value is `root`.
 SoundTable ReadSoundTable(const FieldReader& root);

@@ -21,8 +21,7 @@ struct EffectPool {
 
 /// Registers every effect template with `resources`.
 void RegisterEffects(platform::Resources& resources);
-/// The pools by effect id: 0 a floor starts to fall, 1 a floor is hit, 2 trap objects, 3 a plane
-/// piece explodes, 4 spare smoke, 5 the flash of a hit, 6 a fallen building burns.
+/// The pools in the order of city::EffectId, which names each by its place.
 const std::vector<EffectPool>& EffectPools();
 
 }  // namespace content

@@ -81,11 +81,11 @@ class PanelsTour final : public platform::Copyable<PanelsTour, platform::Behavio
   platform::Sequence Tour() {
     co_await platform::NextFrame();  // the panels have started
     progress::DailyMission::ins->NewMission(false);
-    progress::DailyMission::ins->UpdateMission(0, 184.0f);
-    progress::DailyMission::ins->UpdateMission(1, 5.0f);
-    progress::DailyMission::ins->UpdateMission(2, 1.0f);
-    progress::Achievement::ins->UpdateAchie(1, 12.0f);
-    progress::Achievement::ins->UpdateAchie(7, 730.0f);
+    progress::DailyMission::ins->UpdateMission(progress::MissionId::kFloorsDestroyed, 184.0f);
+    progress::DailyMission::ins->UpdateMission(progress::MissionId::kDistinctTrapsUsed, 5.0f);
+    progress::DailyMission::ins->UpdateMission(progress::MissionId::kHalfCityDestroyed, 1.0f);
+    progress::Achievement::ins->UpdateAchie(progress::AchievementId::kBombUses, 12.0f);
+    progress::Achievement::ins->UpdateAchie(progress::AchievementId::kFloorsByBombs, 730.0f);
     for (platform::GameObject* panel : m_panels) {
       panel->SetActive(true);
       co_await platform::Wait(kTourStep);

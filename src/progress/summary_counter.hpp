@@ -1,0 +1,32 @@
+#pragma once
+// The level summary as the tally sees it. The summary, in the room above, counts what the player
+// destroys in a play; it sets itself here on creation. With none set the counts go nowhere.
+
+#include <cstdint>
+
+namespace progress {
+
+/// A counter of the level summary; the values are the counters' places on the result panel.
+enum class SummaryKind : std::uint8_t {
+  kFloorsDestroyed = 0,     ///< Floors destroyed; each also moves the destroy percentage.
+  kBuildingsDestroyed = 1,  ///< Buildings brought down.
+  kPlanesShotDown = 2,      ///< Planes shot down.
+  kTrapUsePoints = 3        ///< Points of the traps used.
+};
+
+class SummaryCounter {
+ public:
+  /// The one summary, set on its creation; null before and after.
+  static inline SummaryCounter* link = nullptr;
+
+  /// Adds `_amount` to counter `_kind`.
+  virtual void Plus(SummaryKind _kind, float _amount) = 0;
+
+ protected:
+  SummaryCounter() = default;
+  SummaryCounter(const SummaryCounter&) = default;
+  SummaryCounter& operator=(const SummaryCounter&) = default;
+  ~SummaryCounter() = default;
+};
+
+}  // namespace progress
