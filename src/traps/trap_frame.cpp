@@ -14,6 +14,7 @@
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
 #include "progress/shop_control.hpp"
+#include "progress/usability.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "traps/select_trap.hpp"
@@ -21,9 +22,6 @@
 namespace traps {
 namespace {
 
-// Shop answers of TrapCanUse that let a trap fire: owned, or on trial with uses left.
-constexpr int kOwned = 1;
-constexpr int kOnTrial = 2;
 // Traps per family, for the flat index of the daily missions' table.
 constexpr int kTrapsPerFamily = 5;
 
@@ -52,8 +50,8 @@ void TrapFrame::OnUpdate() {
   if (input != nullptr && ui.active[static_cast<std::size_t>(_ID)] && input->GetPointerDown() &&
       !base::CheckClick::ins->CheckClickOnUI()) {
     if (m_use.tapCheck) {
-      const int usable = progress::ShopControl::ins->TrapCanUse(_Type, _ID);
-      if (usable != kOwned && usable != kOnTrial) {
+      // A trap fires when owned or on trial with uses left.
+      if (progress::ShopControl::ins->TrapCanUse(_Type, _ID) == progress::Usability::kLocked) {
         SelectTrap::ins->DontSelectTrap();
         return;
       }
