@@ -21,14 +21,14 @@ bool GoldPageShown(const ShopGame& game) {
   return Shown(shop.GetChild(0)) && Shown(platform::ChildAt(shop, {0, 0, 2}));
 }
 
-/// One way the player picks trap (1, 0) or map 1, and what that purchase would change.
+/// One way the player picks trap (1, 0) or map 1: the pick, and the price, the shop's answer,
+/// the save file and the shop card's lock (which a grant hides) of what it offers.
 struct PurchasePath {
   const char* what;
   std::function<void(ShopGame&)> pick;
   std::function<int(ShopGame&)> price;
   std::function<Usability(ShopGame&)> usability;
   std::function<std::string(ShopGame&)> saved;
-  /// The shop card's lock, which a grant hides.
   std::function<platform::GameObject*(ShopGame&)> shopLock;
 };
 
