@@ -1,39 +1,21 @@
 #include "progress/maps_ui.hpp"
 
-#include <functional>
-
 #include "platform/core/child_index.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
-#include "progress/achievement.hpp"
-#include "progress/daily_mission.hpp"
 #include "progress/level_screen.hpp"
-#include "progress/money_fx.hpp"
-#include "progress/popup.hpp"
+#include "progress/purchase_offer.hpp"
 #include "progress/shop_analytics.hpp"
 #include "progress/shop_control.hpp"
+#include "progress/tally.hpp"
 
 namespace progress {
 namespace {
 
 using platform::GameObject;
 
-constexpr int kGoldPage = 2;
-/// Achievement counting traps and maps bought (a map bought from the list counts here).
-constexpr int kBoughtAchievement = 0;
-/// Daily mission counting rewards earned by watching advertisements.
-constexpr int kAdMission = 3;
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
 void SetShown(GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
-}
-
-platform::Event<> EventOf(std::function<void()> action) {
-  platform::Event<> event;
-  event.AddListener(std::move(action));
-  return event;
 }
 
 }  // namespace
@@ -59,49 +41,37 @@ void MapsUI::SetupALL() {
 
 void MapsUI::UpdateMaps() {
   for (std::size_t k = 0; k < _Maps.size(); ++k) {
-    const int m = ShopControl::ins->MapOwned(static_cast<int>(k));
-    SetShown(_Maps[k].locked, m == ShopControl::kLocked);
-    SetShown(_Maps[k].trial, m == ShopControl::kOnTrial);
+    const Usability m = ShopControl::ins->MapOwned(static_cast<int>(k));
+    SetShown(_Maps[k].locked, m == Usability::kLocked);
+    SetShown(_Maps[k].trial, m == Usability::kOnTrial);
   }
 }
 
 void MapsUI::Select(int _id) {
-  if (ShopControl::ins->MapOwned(_id) != ShopControl::kLocked) {
+  if (ShopControl::ins->MapOwned(_id) != Usability::kLocked) {
     if (LevelScreen::link != nullptr) LevelScreen::link->PlayMap(_id);
     Close();
     return;
   }
-  platform::Event<> trial = EventOf([this, _id] {
-    ShopControl::ins->TrialMap(_id);
-    UpdateMaps();
-    Select(_id);
-    if (DailyMission::ins != nullptr) DailyMission::ins->UpdateMission(kAdMission, 1.0f);
-    LogEvent(MapEventName(kTrialMapEvent, _id));
-  });
-  const int price = ShopControl::ins->_Maps[At(_id)].price;
-  if (MoneyFX::ins->CheckGold(price)) {
-    Popup::ins->BuyItem(EventOf([this, _id] { Buy(_id); }), price, trial, 0);
-  } else {
-    Popup::ins->NotEnoughMoney(EventOf([this] {
-      ShopControl::ins->OpenShop(kGoldPage);
-      Close();
-    }), price, trial, 0);
-  }
+  OfferPurchase(Goods::Map(_id), {.bought = [this, _id] { ShowBought(_id); },
+                                  .trial = [this, _id] { GrantTrial(_id); },
+                                  .shortfall = [this] { Close(); }});
 }
 
-void MapsUI::Buy(int id) {
-  // The map is granted only once the gold is taken, and saved before it starts.
-  MoneyFX::ins->UseGold(EventOf([this, id] {
-    ShopControl& shop = *ShopControl::ins;
-    shop._InforMaps[At(id)].owned = true;
-    shop.SaveJsonMaps();
-    SetShown(shop._Maps[At(id)].locked, false);
-    shop.UpdateMaps();
-    UpdateMaps();
-    Select(id);
-    if (Achievement::ins != nullptr) Achievement::ins->UpdateAchie(kBoughtAchievement, 1.0f);
-    Close();
-  }), ShopControl::ins->_Maps[At(id)].price);
+void MapsUI::GrantTrial(int id) {
+  ShopControl::ins->TrialMap(id);
+  UpdateMaps();
+  Select(id);
+  Tally::VideoRewardEarned();
+  LogEvent(MapEventName(kTrialMapEvent, id));
+}
+
+void MapsUI::ShowBought(int id) {
+  ShopControl::ins->UpdateMaps();
+  UpdateMaps();
+  Select(id);
+  Tally::Bought(AchievementId::kTrapsAndMapsOwned);
+  Close();
 }
 
 void MapsUI::Open() { SetShown(GetGameObject().GetChild(0), true); }

@@ -2,7 +2,7 @@
 // The list of city maps from which the player starts one. An owned map or one on trial starts at
 // once (after the current level's summary, when it has a reward to collect); a locked map opens
 // the purchase prompt with a one-day trial as the alternative. The marks follow the shop's map
-// records, which the list reads and writes directly.
+// records, which only the shop writes.
 //
 // Tree by child position: child 0 of the list's object is the panel; the panel's child 0 holds
 // the cards; a card's child 0 carries the picture, child 1 is the lock and child 2 the trial mark.
@@ -48,7 +48,8 @@ class MapsUI final : public base::Controller<MapsUI> {
   void Close();
 
  private:
-  void Buy(int id);
+  void GrantTrial(int id);
+  void ShowBought(int id);
 
   bool m_handlersAttached = false;
 };

@@ -1,22 +1,21 @@
 #include "progress/shop_control.hpp"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/core/child_index.hpp"
+#include "platform/core/event.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "progress/achievement.hpp"
-#include "progress/daily_mission.hpp"
 #include "progress/json_save_file.hpp"
 #include "progress/level_screen.hpp"
 #include "progress/maps_ui.hpp"
 #include "progress/money_fx.hpp"
-#include "progress/popup.hpp"
+#include "progress/purchase_offer.hpp"
 #include "progress/shop_analytics.hpp"
+#include "progress/tally.hpp"
 #include "progress/trap_bar_view.hpp"
 #include "services/mediation_bridge.hpp"
 #include "settings/rate_game.hpp"
@@ -30,11 +29,6 @@ constexpr const char* kTrapsSuffix = ".json";
 constexpr const char* kMapsSuffix = " Maps.json";
 constexpr int kGoldPage = 2;
 constexpr int kOfferCoins = 15;
-/// Achievement counting traps and maps bought; and the one counting maps bought in the shop.
-constexpr int kBoughtAchievement = 0;
-constexpr int kMapBoughtAchievement = 17;
-/// Daily mission counting rewards earned by watching advertisements.
-constexpr int kAdMission = 3;
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -50,20 +44,6 @@ void SetLabel(platform::Text* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 
-platform::Event<> EventOf(std::function<void()> action) {
-  platform::Event<> event;
-  event.AddListener(std::move(action));
-  return event;
-}
-
-void CountAdReward() {
-  if (DailyMission::ins != nullptr) DailyMission::ins->UpdateMission(kAdMission, 1.0f);
-}
-
-void CountBought(int achievement) {
-  if (Achievement::ins != nullptr) Achievement::ins->UpdateAchie(achievement, 1.0f);
-}
-
 /// Attaches `action` to the click of `button` when `attach` (the first set-up only).
 void OnClick(platform::Button* button, bool attach, std::function<void()> action) {
   if (attach && button != nullptr) button->onClick.AddListener(std::move(action));
@@ -71,19 +51,19 @@ void OnClick(platform::Button* button, bool attach, std::function<void()> action
 
 }  // namespace
 
-int ShopControl::TrapCanUse(int _type, int _id) const {
-  if (_type < 0 || At(_type) >= _Infor.size()) return kLocked;
+Usability ShopControl::TrapCanUse(int _type, int _id) const {
+  if (_type < 0 || At(_type) >= _Infor.size()) return Usability::kLocked;
   const Infor& r = _Infor[At(_type)];
-  if (_id < 0 || At(_id) >= r.owned.size() || At(_id) >= r.remaining.size()) return kLocked;
-  if (r.remaining[At(_id)] > 0) return kOnTrial;
-  return r.owned[At(_id)] ? kOwned : kLocked;
+  if (_id < 0 || At(_id) >= r.owned.size() || At(_id) >= r.remaining.size()) return Usability::kLocked;
+  if (r.remaining[At(_id)] > 0) return Usability::kOnTrial;
+  return r.owned[At(_id)] ? Usability::kOwned : Usability::kLocked;
 }
 
-int ShopControl::MapOwned(int _id) const {
-  if (_id < 0 || At(_id) >= _InforMaps.size()) return kLocked;
+Usability ShopControl::MapOwned(int _id) const {
+  if (_id < 0 || At(_id) >= _InforMaps.size()) return Usability::kLocked;
   const InforMaps& r = _InforMaps[At(_id)];
-  if (r.trial) return kOnTrial;
-  return r.owned ? kOwned : kLocked;
+  if (r.trial) return Usability::kOnTrial;
+  return r.owned ? Usability::kOwned : Usability::kLocked;
 }
 
 void ShopControl::UseTrialTrap(int _type, int _id) {
@@ -116,6 +96,21 @@ void ShopControl::TrialTrap(int _type, int _id) {
   if (TrapBarView::link != nullptr) TrapBarView::link->ShowTrialCount(_type, _id, r.remaining[id], true);
   SaveJson();
   SetupALL();
+}
+
+void ShopControl::GrantTrap(int _type, int _id) {
+  Infor& r = _Infor[At(_type)];
+  r.owned[At(_id)] = true;
+  r.remaining[At(_id)] = 0;
+  // Saved before any card shows the trap as bought.
+  SaveJson();
+  SetShown(_Traps[At(_type)].locked[At(_id)], false);
+}
+
+void ShopControl::GrantMap(int _id) {
+  _InforMaps[At(_id)].owned = true;
+  SaveJsonMaps();
+  SetShown(_Maps[At(_id)].locked, false);
 }
 
 void ShopControl::TrialMap(int _id) {
@@ -229,7 +224,7 @@ void ShopControl::BuildMapsPage(GameObject& page, bool attach) {
     map.button = card->GetComponent<platform::Button>();
     OnClick(map.button, attach, [this, id] { ChooseMap(id); });
     map.locked = card->GetChild(1);
-    SetShown(map.locked, MapOwned(id) == kLocked);
+    SetShown(map.locked, MapOwned(id) == Usability::kLocked);
     map.priceText = map.locked != nullptr ? platform::ChildComponent<platform::Text>(*map.locked, {1}) : nullptr;
     SetLabel(map.priceText, std::to_string(map.price));
     map.trial = card->GetChild(2);
@@ -241,11 +236,11 @@ void ShopControl::UpdateTraps() {
   for (std::size_t i = 0; i < _Traps.size(); ++i) {
     Traps& family = _Traps[i];
     for (std::size_t k = 0; k < family.locked.size(); ++k) {
-      const int r = TrapCanUse(static_cast<int>(i), static_cast<int>(k));
-      SetShown(family.locked[k], r == kLocked);
-      SetShown(family.priceText[k], r != kOwned);
-      if (r == kOwned) SetShown(family.trialText[k], false);
-      if (r == kOnTrial) {
+      const Usability r = TrapCanUse(static_cast<int>(i), static_cast<int>(k));
+      SetShown(family.locked[k], r == Usability::kLocked);
+      SetShown(family.priceText[k], r != Usability::kOwned);
+      if (r == Usability::kOwned) SetShown(family.trialText[k], false);
+      if (r == Usability::kOnTrial) {
         SetLabel(family.trialText[k], std::to_string(_Infor[i].remaining[k]));
         SetShown(family.trialText[k], true);
       }
@@ -255,86 +250,62 @@ void ShopControl::UpdateTraps() {
 
 void ShopControl::UpdateMaps() {
   for (std::size_t k = 0; k < _Maps.size(); ++k) {
-    const int m = MapOwned(static_cast<int>(k));
-    SetShown(_Maps[k].locked, m == kLocked);
-    SetShown(_Maps[k].trial, m == kOnTrial);
+    const Usability m = MapOwned(static_cast<int>(k));
+    SetShown(_Maps[k].locked, m == Usability::kLocked);
+    SetShown(_Maps[k].trial, m == Usability::kOnTrial);
   }
 }
 
 void ShopControl::ChooseTrap(int _type, int _id) {
   if (_Infor[At(_type)].owned[At(_id)]) return;
-  platform::Event<> trial = EventOf([this, _type, _id] { GrantTrapTrial(_type, _id); });
-  const int price = _Traps[At(_type)].price[At(_id)];
-  const int uses = _Infor[At(_type)].trialNumber[At(_id)];
-  if (MoneyFX::ins->CheckGold(price)) {
-    Popup::ins->BuyItem(EventOf([this, _type, _id] { BuyTrap(_type, _id); }), price, trial, uses);
-  } else {
-    Popup::ins->NotEnoughMoney(EventOf([this] { OpenShop(kGoldPage); }), price, trial, uses);
-  }
+  OfferPurchase(Goods::Trap(_type, _id), {.bought = [this, _type, _id] { ShowTrapBought(_type, _id); },
+                                          .trial = [this, _type, _id] { GrantTrapTrial(_type, _id); }});
 }
 
 void ShopControl::GrantTrapTrial(int type, int id) {
   TrialTrap(type, id);
   if (TrapBarView::link != nullptr) TrapBarView::link->UpdateTraps();
   if (LevelScreen::link != nullptr) LevelScreen::link->ArmInLevel(type, id);
-  CountAdReward();
+  Tally::VideoRewardEarned();
   LogEvent(TrialTrapEventName(type, id));
 }
 
-void ShopControl::BuyTrap(int type, int id) {
-  // Ownership follows the spend itself, so a purchase the wallet refuses grants nothing; it is
-  // saved before the cards show it.
-  MoneyFX::ins->UseGold(EventOf([this, type, id] {
-    Infor& r = _Infor[At(type)];
-    r.owned[At(id)] = true;
-    r.remaining[At(id)] = 0;
-    SaveJson();
-    Traps& cards = _Traps[At(type)];
-    SetShown(cards.locked[At(id)], false);
-    SetShown(cards.priceText[At(id)], false);
-    SetShown(cards.trialText[At(id)], false);
-    UpdateTraps();
-    if (TrapBarView* bar = TrapBarView::link) {
-      bar->ShowTrialCount(type, id, 0, false);
-      bar->UpdateTraps();
-    }
-    if (LevelScreen::link != nullptr) LevelScreen::link->ArmInLevel(type, id);
-    CountBought(kBoughtAchievement);
-    if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
-  }), _Traps[At(type)].price[At(id)]);
+void ShopControl::ShowTrapBought(int type, int id) {
+  Traps& cards = _Traps[At(type)];
+  SetShown(cards.priceText[At(id)], false);
+  SetShown(cards.trialText[At(id)], false);
+  UpdateTraps();
+  if (TrapBarView* bar = TrapBarView::link) {
+    bar->ShowTrialCount(type, id, 0, false);
+    bar->UpdateTraps();
+  }
+  if (LevelScreen::link != nullptr) LevelScreen::link->ArmInLevel(type, id);
+  Tally::Bought(AchievementId::kTrapsAndMapsOwned);
+  if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
 }
 
 void ShopControl::ChooseMap(int _id) {
-  if (MapOwned(_id) != kLocked) return;
-  platform::Event<> trial = EventOf([this, _id] {
-    TrialMap(_id);
-    if (MapsUI::ins != nullptr) MapsUI::ins->UpdateMaps();
-    CountAdReward();
-    LogEvent(MapEventName(kTrialMapEvent, _id));
-  });
-  const int price = _Maps[At(_id)].price;
-  if (MoneyFX::ins->CheckGold(price)) {
-    Popup::ins->BuyItem(EventOf([this, _id] { BuyMap(_id); }), price, trial, 0);
-  } else {
-    Popup::ins->NotEnoughMoney(EventOf([this] { OpenShop(kGoldPage); }), price, trial, 0);
-  }
+  if (MapOwned(_id) != Usability::kLocked) return;
+  OfferPurchase(Goods::Map(_id), {.bought = [this] { ShowMapBought(); }, .trial = [this, _id] { GrantMapTrial(_id); }});
 }
 
-void ShopControl::BuyMap(int id) {
-  MoneyFX::ins->UseGold(EventOf([this, id] {
-    _InforMaps[At(id)].owned = true;
-    SaveJsonMaps();
-    SetShown(_Maps[At(id)].locked, false);
-    if (MapsUI::ins != nullptr) MapsUI::ins->UpdateMaps();
-    CountBought(kMapBoughtAchievement);
-  }), _Maps[At(id)].price);
+void ShopControl::GrantMapTrial(int id) {
+  TrialMap(id);
+  if (MapsUI::ins != nullptr) MapsUI::ins->UpdateMaps();
+  Tally::VideoRewardEarned();
+  LogEvent(MapEventName(kTrialMapEvent, id));
+}
+
+void ShopControl::ShowMapBought() {
+  if (MapsUI::ins != nullptr) MapsUI::ins->UpdateMaps();
+  Tally::Bought(AchievementId::kMapsBought);
 }
 
 void ShopControl::BuyGold(int _id) {
   if (services::MediationBridge::instance != nullptr) {
-    services::MediationBridge::instance->ShowRewarAdsMediation(EventOf([this, _id] {
+    services::MediationBridge::instance->ShowRewarAdsMediation(platform::EventOf([this, _id] {
       MoneyFX::ins->GoldFX(MoneyFX::PointOf(*_GoldImage[At(_id)]), {}, _GoldAmout[At(_id)], kOfferCoins);
-      CountAdReward();
+      Tally::VideoRewardEarned();
     }), {});
   }
   LogEvent(kGoldOfferEvent);

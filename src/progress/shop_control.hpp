@@ -2,7 +2,8 @@
 // The shop and the owner of two answers the whole game asks: may this trap be used, may this map
 // be played. It keeps per trap whether it was bought and how many trial uses are left, per map
 // whether it was bought or is on trial for the day, and saves both ("<object name>.json" and
-// "<object name> Maps.json"). Its window has three pages: traps by family, maps, and gold.
+// "<object name> Maps.json"). It is the only writer of these records: the trap bar and the map
+// list grant, try and spend through it. Its window has three pages: traps by family, maps, gold.
 //
 // Window tree by child position: child 0 of the shop's object is the window; the window's child
 // 0 holds the pages (0 traps, 1 maps, 2 gold). Traps page: child 1 the family tabs (a tab's child
@@ -15,6 +16,7 @@
 
 #include "base/controller.hpp"
 #include "progress/save_records.hpp"
+#include "progress/usability.hpp"
 
 namespace platform {
 class Button;
@@ -31,13 +33,6 @@ class ShopControl final : public base::Controller<ShopControl> {
   using Infor = TrapFamilyRecord;
   /// The saved record of one map.
   using InforMaps = MapRecord;
-
-  /// TrapCanUse and MapOwned answers.
-  static constexpr int kLocked = 0;
-  /// See kLocked.
-  static constexpr int kOwned = 1;
-  /// See kLocked.
-  static constexpr int kOnTrial = 2;
 
   /// One trap family on the traps page; arrays indexed by trap id.
   struct Traps {
@@ -98,14 +93,18 @@ class ShopControl final : public base::Controller<ShopControl> {
   /// Turn of the glows, degrees per frame.
   float _GlowRotateSpeed = 0.0f;
 
-  /// 0 the trap may not be used, 1 it is owned, 2 it has trial uses left.
-  [[nodiscard]] int TrapCanUse(int _type, int _id) const;
+  /// Whether the trap may be used: owned, on trial (uses left) or locked.
+  [[nodiscard]] Usability TrapCanUse(int _type, int _id) const;
   /// The trap fired: spends a trial use unless it is owned, then refreshes the bar and saves.
   void UseTrialTrap(int _type, int _id);
   /// Grants one trial of the trap (its trialNumber more uses), saves and sets everything up again.
   void TrialTrap(int _type, int _id);
-  /// 0 the map may not be played, 1 it is owned, 2 it is on trial.
-  [[nodiscard]] int MapOwned(int _id) const;
+  /// Whether the map may be played: owned, on trial (for the day) or locked.
+  [[nodiscard]] Usability MapOwned(int _id) const;
+  /// The trap is bought: owned with no trial uses left, saved, and its card unlocked.
+  void GrantTrap(int _type, int _id);
+  /// The map is bought: owned, saved, and its card unlocked.
+  void GrantMap(int _id);
   /// Puts the map on trial until the next day change.
   void TrialMap(int _id);
   /// Ends every map trial (a new day).
@@ -146,8 +145,9 @@ class ShopControl final : public base::Controller<ShopControl> {
   void BuildGoldPage(platform::GameObject& page, bool attach);
   [[nodiscard]] platform::GameObject* Page(int id) const;
   void GrantTrapTrial(int type, int id);
-  void BuyTrap(int type, int id);
-  void BuyMap(int id);
+  void ShowTrapBought(int type, int id);
+  void GrantMapTrial(int id);
+  void ShowMapBought();
 
   bool m_handlersAttached = false;
 };

@@ -62,4 +62,8 @@ void Tally::TrapUsed(int family, int id, AchievementId achievement, float points
   Summarise(SummaryKind::kTrapUsePoints, points);
 }
 
+void Tally::VideoRewardEarned() { Mission(MissionId::kVideosWatched); }
+
+void Tally::Bought(AchievementId achievement) { Achieve(achievement); }
+
 }  // namespace progress

@@ -27,6 +27,10 @@ class Tally {
   /// A use of trap (`family`, `id`): `achievement`, the analytics event, the distinct-traps
   /// mission on the trap's first use of the run, and `points` trap use points.
   static void TrapUsed(int family, int id, AchievementId achievement, float points);
+  /// A reward earned by watching a video: the videos mission.
+  static void VideoRewardEarned();
+  /// A trap or map bought: `achievement` (where it was bought decides which one counts it).
+  static void Bought(AchievementId achievement);
 };
 
 /// The analytics name of a use of trap (type, id): "use_type_01_trap_01" for trap (0, 0).

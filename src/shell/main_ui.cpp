@@ -16,15 +16,6 @@
 #include "traps/select_trap.hpp"
 
 namespace shell {
-namespace {
-
-platform::Event<> EventOf(std::function<void()> action) {
-  platform::Event<> event;
-  event.AddListener(std::move(action));
-  return event;
-}
-
-}  // namespace
 
 void MainUI::Awake() {
   city::MapScreens::link = this;
@@ -62,9 +53,9 @@ void MainUI::GoIngame() {
   services::MediationBridge::instance->ShowBanner();
 }
 
-void MainUI::GoHome() { city::Summary::ins->SetupALL(EventOf([this] { HomeContinuation(); })); }
+void MainUI::GoHome() { city::Summary::ins->SetupALL(platform::EventOf([this] { HomeContinuation(); })); }
 
-void MainUI::PlayMap(int id) { city::Summary::ins->SetupALL(EventOf([id] { StartMap(id); })); }
+void MainUI::PlayMap(int id) { city::Summary::ins->SetupALL(platform::EventOf([id] { StartMap(id); })); }
 
 void MainUI::StartMap(int id) {
   city::MapControl::ins->LoadMap(id);

@@ -1,7 +1,6 @@
 #include "traps/select_trap.hpp"
 
 #include <algorithm>
-#include <functional>
 
 #include "base/pref_keys.hpp"
 #include "platform/core/child_index.hpp"
@@ -10,12 +9,10 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "progress/achievement.hpp"
-#include "progress/daily_mission.hpp"
-#include "progress/money_fx.hpp"
-#include "progress/popup.hpp"
+#include "progress/purchase_offer.hpp"
 #include "progress/shop_analytics.hpp"
 #include "progress/shop_control.hpp"
+#include "progress/tally.hpp"
 #include "settings/rate_game.hpp"
 #include "traps/trap_frame.hpp"
 #include "traps/trap_names.hpp"
@@ -26,25 +23,13 @@ namespace {
 using platform::GameObject;
 using progress::ShopControl;
 
-constexpr int kGoldPage = 2;
-/// Achievement counting traps and maps bought.
-constexpr int kBoughtAchievement = 0;
-/// Daily mission counting rewards earned by watching advertisements.
-constexpr int kAdMission = 3;
-
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 void SetShown(GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
 
-bool Usable(int type, int id) { return ShopControl::ins->TrapCanUse(type, id) != ShopControl::kLocked; }
-
-platform::Event<> EventOf(std::function<void()> action) {
-  platform::Event<> event;
-  event.AddListener(std::move(action));
-  return event;
-}
+bool Usable(int type, int id) { return ShopControl::ins->TrapCanUse(type, id) != progress::Usability::kLocked; }
 
 }  // namespace
 
@@ -95,7 +80,6 @@ void SelectTrap::ResetTraps() {
   // A reset may not register or drop traps; the walk runs over a copy all the same.
   for (TrapFrame* trap : std::vector<TrapFrame*>(m_traps)) trap->ResetALL();
 }
-
 
 void SelectTrap::BuildRecords() {
   const GameObject* tabs = GetGameObject().GetChild(0);
@@ -153,9 +137,9 @@ void SelectTrap::UpdateTraps() {
   for (std::size_t i = 0; i < _UI.size(); ++i) {
     SelectUI& ui = _UI[i];
     for (std::size_t k = 0; k < ui.traps.size(); ++k) {
-      const int r = ShopControl::ins->TrapCanUse(static_cast<int>(i), static_cast<int>(k));
-      SetShown(ui.locked[k], r == ShopControl::kLocked);
-      if (r == ShopControl::kOnTrial && ui.trialText[k] != nullptr) {
+      const progress::Usability r = ShopControl::ins->TrapCanUse(static_cast<int>(i), static_cast<int>(k));
+      SetShown(ui.locked[k], r == progress::Usability::kLocked);
+      if (r == progress::Usability::kOnTrial && ui.trialText[k] != nullptr) {
         ui.trialText[k]->SetText(std::to_string(ShopControl::ins->_Infor[i].remaining[k]));
         ui.trialText[k]->GetGameObject().SetActive(true);
       }
@@ -210,15 +194,8 @@ platform::Sequence SelectTrap::TutorialOff() {
 }
 
 void SelectTrap::OfferTrap(int type, int id) {
-  ShopControl& shop = *ShopControl::ins;
-  const int price = shop._Traps[At(type)].price[At(id)];
-  const int trials = shop._Infor[At(type)].trialNumber[At(id)];
-  platform::Event<> trial = EventOf([this, type, id] { GrantTrial(type, id); });
-  if (progress::MoneyFX::ins->CheckGold(price)) {
-    progress::Popup::ins->BuyItem(EventOf([this, type, id] { Buy(type, id); }), price, trial, trials);
-  } else {
-    progress::Popup::ins->NotEnoughMoney(EventOf([] { ShopControl::ins->OpenShop(kGoldPage); }), price, trial, trials);
-  }
+  progress::OfferPurchase(progress::Goods::Trap(type, id), {.bought = [this, type, id] { ShowBought(type, id); },
+                                                            .trial = [this, type, id] { GrantTrial(type, id); }});
 }
 
 void SelectTrap::GrantTrial(int type, int id) {
@@ -234,28 +211,18 @@ void SelectTrap::GrantTrial(int type, int id) {
     label->SetText(uses);
     label->GetGameObject().SetActive(true);
   }
-  if (progress::DailyMission::ins != nullptr) progress::DailyMission::ins->UpdateMission(kAdMission, 1.0f);
+  progress::Tally::VideoRewardEarned();
   progress::LogEvent(progress::TrialTrapEventName(type, id));
 }
 
-void SelectTrap::Buy(int type, int id) {
-  ShopControl& shop = *ShopControl::ins;
-  const int price = shop._Traps[At(type)].price[At(id)];
-  // The trap is granted only once the gold is really taken, and saved before it shows as bought.
-  progress::MoneyFX::ins->UseGold(EventOf([this, type, id] {
-    ShopControl& owner = *ShopControl::ins;
-    owner._Infor[At(type)].owned[At(id)] = true;
-    owner._Infor[At(type)].remaining[At(id)] = 0;
-    owner.SaveJson();
-    SetShown(owner._Traps[At(type)].locked[At(id)], false);
-    if (platform::Text* label = _UI[At(type)].trialText[At(id)]) label->GetGameObject().SetActive(false);
-    UpdateTraps();
-    owner.UpdateTraps();
-    SelectType(type);
-    Select(type, id);
-    if (progress::Achievement::ins != nullptr) progress::Achievement::ins->UpdateAchie(kBoughtAchievement, 1.0f);
-    if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
-  }), price);
+void SelectTrap::ShowBought(int type, int id) {
+  if (platform::Text* label = _UI[At(type)].trialText[At(id)]) label->GetGameObject().SetActive(false);
+  UpdateTraps();
+  ShopControl::ins->UpdateTraps();
+  SelectType(type);
+  Select(type, id);
+  progress::Tally::Bought(progress::AchievementId::kTrapsAndMapsOwned);
+  if (settings::RateGame::ins != nullptr) settings::RateGame::ins->Show();
 }
 
 void SelectTrap::DontSelectTrap() {

@@ -92,7 +92,7 @@ class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTr
   void ShowHintOnce(int type, int id);
   void OfferTrap(int type, int id);
   void GrantTrial(int type, int id);
-  void Buy(int type, int id);
+  void ShowBought(int type, int id);
   platform::Sequence TutorialOff();
 
   bool m_handlersAttached = false;

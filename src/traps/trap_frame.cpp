@@ -10,17 +10,11 @@
 #include "platform/ui/image.hpp"
 #include "progress/shop_control.hpp"
 #include "progress/tally.hpp"
+#include "progress/usability.hpp"
 #include "settings/audio_control.hpp"
 #include "traps/select_trap.hpp"
 
 namespace traps {
-namespace {
-
-// Shop answers of TrapCanUse that let a trap fire: owned, or on trial with uses left.
-constexpr int kOwned = 1;
-constexpr int kOnTrial = 2;
-
-}  // namespace
 
 void TrapFrame::OnDestroy() {
   if (SelectTrap::ins != nullptr) SelectTrap::ins->Unregister(*this);
@@ -44,8 +38,8 @@ void TrapFrame::OnUpdate() {
   if (input != nullptr && ui.active[static_cast<std::size_t>(_ID)] && input->GetPointerDown() &&
       !base::CheckClick::ins->CheckClickOnUI()) {
     if (m_use.tapCheck) {
-      const int usable = progress::ShopControl::ins->TrapCanUse(_Type, _ID);
-      if (usable != kOwned && usable != kOnTrial) {
+      // A trap fires when owned or on trial with uses left.
+      if (progress::ShopControl::ins->TrapCanUse(_Type, _ID) == progress::Usability::kLocked) {
         SelectTrap::ins->DontSelectTrap();
         return;
       }

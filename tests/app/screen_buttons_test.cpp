@@ -118,7 +118,7 @@ TEST_F(ScreenButtonsTest, TrapButtonsArmUsableTrapsAndOfferTheOthers) {
   g.Click(Path(kPrompt, "Panel/Box/Trial"));
   EXPECT_FALSE(progress::Popup::ins->IsShown());
   WatchVideo();
-  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 1), progress::ShopControl::kOnTrial);
+  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 1), progress::Usability::kOnTrial);
   EXPECT_TRUE(Armed(0, 1)) << "the trap just tried is armed";
   EXPECT_FALSE(Armed(0, 0));
   EXPECT_EQ(g.TextAt(sticky + "/Trial"), Uses(1));
@@ -136,7 +136,7 @@ TEST_F(ScreenButtonsTest, TrapButtonsArmUsableTrapsAndOfferTheOthers) {
   g.Click(Path(kPrompt, "Panel/Box/Buy"));
   EXPECT_FALSE(progress::Popup::ins->IsShown());
   EXPECT_EQ(g.Gold(), 100000 - Price(2));
-  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 2), progress::ShopControl::kOwned);
+  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 2), progress::Usability::kOwned);
   EXPECT_TRUE(Armed(0, 2)) << "the trap just bought is armed";
   EXPECT_FALSE(Shown(cluster + "/Lock"));
   EXPECT_TRUE(Shown(Path(kRate, "Panel"))) << "the first trap bought on a day asks for a rating";
@@ -145,7 +145,7 @@ TEST_F(ScreenButtonsTest, TrapButtonsArmUsableTrapsAndOfferTheOthers) {
   g.Click(FamilyTab(0) + "/Traps/Fire");
   g.Click(Path(kPrompt, "Panel/Box/Close"));
   EXPECT_FALSE(progress::Popup::ins->IsShown());
-  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 3), progress::ShopControl::kLocked) << "closing buys nothing";
+  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 3), progress::Usability::kLocked) << "closing buys nothing";
   EXPECT_EQ(g.Gold(), 100000 - Price(2));
 
   g.SetGold(0);
@@ -154,7 +154,7 @@ TEST_F(ScreenButtonsTest, TrapButtonsArmUsableTrapsAndOfferTheOthers) {
   EXPECT_FALSE(progress::Popup::ins->IsShown());
   EXPECT_TRUE(Shown(Path(kShopPages, "Gold"))) << "the way to more gold";
   EXPECT_FALSE(Shown(Path(kShopPages, "Traps")));
-  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 3), progress::ShopControl::kLocked);
+  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 3), progress::Usability::kLocked);
 }
 
 TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAndCollectPaysTheReward) {
@@ -218,7 +218,7 @@ TEST_F(ScreenButtonsTest, ShopTabsTurnPagesAndFamiliesAndCardsOfferTheirItem) {
   EXPECT_EQ(PromptText(0), "购买价格");
   EXPECT_EQ(PromptText(1), std::to_string(Price(1)));
   g.Click(Path(kPrompt, "Panel/Box/Buy"));
-  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 1), progress::ShopControl::kOwned);
+  EXPECT_EQ(progress::ShopControl::ins->TrapCanUse(0, 1), progress::Usability::kOwned);
   EXPECT_FALSE(Shown(Path(kShopPages, "Traps/Panels/Bombs/Sticky/Lock")));
   EXPECT_FALSE(Shown(Path(kShopPages, "Traps/Panels/Bombs/Sticky/Price")));
   EXPECT_TRUE(Shown(Path(kRate, "Panel"))) << "the first trap bought on a day asks for a rating";
@@ -231,7 +231,7 @@ TEST_F(ScreenButtonsTest, ShopTabsTurnPagesAndFamiliesAndCardsOfferTheirItem) {
   EXPECT_EQ(PromptText(2), "试用1天？");
   g.Click(Path(kPrompt, "Panel/Box/Trial"));
   WatchVideo();
-  EXPECT_EQ(progress::ShopControl::ins->MapOwned(1), progress::ShopControl::kOnTrial);
+  EXPECT_EQ(progress::ShopControl::ins->MapOwned(1), progress::Usability::kOnTrial);
   EXPECT_TRUE(Shown(Path(kShopPages, "Maps/Harbour/Trial")));
   EXPECT_TRUE(g.Logged("trial_map_02"));
 
@@ -285,7 +285,7 @@ TEST_F(ScreenButtonsTest, MapListStartsPlayableMapsAndOffersTheOthers) {
   EXPECT_EQ(PromptText(2), "或试用一天？");
   g.Click(Path(kPrompt, "Panel/Box/Buy"));
   g.Step(GameScreens::kSettleFrames);
-  EXPECT_EQ(progress::ShopControl::ins->MapOwned(2), progress::ShopControl::kOwned);
+  EXPECT_EQ(progress::ShopControl::ins->MapOwned(2), progress::Usability::kOwned);
   EXPECT_EQ(g.Gold(), 100000 - progress::ShopControl::ins->_Maps[2].price);
   EXPECT_EQ(MapPlaying(), 2) << "the map bought is played at once";
   EXPECT_FALSE(Shown(Path(kMapList, "Panel")));

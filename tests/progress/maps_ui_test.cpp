@@ -64,7 +64,7 @@ TEST_F(MapsUITest, ABoughtMapStartsAndIsUnlockedInTheShopToo) {
   maps.Select(1);
   ShopGame::Click(game.popup._Buttons[0]);
   EXPECT_EQ(game.Gold(), 0);
-  EXPECT_EQ(game.shop.MapOwned(1), ShopControl::kOwned);
+  EXPECT_EQ(game.shop.MapOwned(1), Usability::kOwned);
   EXPECT_FALSE(game.shop._Maps[1].locked->IsActiveSelf());
   EXPECT_FALSE(maps._Maps[1].locked->IsActiveSelf());
   EXPECT_FALSE(ListShown());
@@ -76,7 +76,7 @@ TEST_F(MapsUITest, AMapTrialStartsTheMapAndShowsItsMark) {
   maps.Select(1);
   ShopGame::Click(game.popup._Buttons[1]);
   EXPECT_EQ(Playing(), 1);
-  EXPECT_EQ(game.shop.MapOwned(1), ShopControl::kOnTrial);
+  EXPECT_EQ(game.shop.MapOwned(1), Usability::kOnTrial);
   EXPECT_TRUE(maps._Maps[1].trial->IsActiveSelf());
   EXPECT_TRUE(game.Logged("trial_map_02"));
 }

@@ -29,18 +29,19 @@ class ShopControlTest : public ::testing::Test {
 
 TEST_F(ShopControlTest, TheFirstRunOwnsWhatTheDesignerOwns) {
   const struct {
-    int type, id, answer;
-  } cases[] = {{0, 0, ShopControl::kOwned}, {0, 1, ShopControl::kLocked}, {4, 1, ShopControl::kLocked}};
+    int type, id;
+    Usability answer;
+  } cases[] = {{0, 0, Usability::kOwned}, {0, 1, Usability::kLocked}, {4, 1, Usability::kLocked}};
   for (const auto& c : cases) EXPECT_EQ(shop.TrapCanUse(c.type, c.id), c.answer) << c.type << "," << c.id;
-  EXPECT_EQ(shop.MapOwned(0), ShopControl::kOwned);
-  EXPECT_EQ(shop.MapOwned(1), ShopControl::kLocked);
+  EXPECT_EQ(shop.MapOwned(0), Usability::kOwned);
+  EXPECT_EQ(shop.MapOwned(1), Usability::kLocked);
   EXPECT_NE(game.SavedTraps().find(R"({"owned":[true,false],"trialNumber":[3,3],"remaining":[0,0]})"), std::string::npos);
 }
 
 TEST_F(ShopControlTest, TrialUsesRunOutAndLockTheTrapInShopAndBar) {
   bar.ResetALL();
   TrialFromBar(0, 1);
-  EXPECT_EQ(shop.TrapCanUse(0, 1), ShopControl::kOnTrial);
+  EXPECT_EQ(shop.TrapCanUse(0, 1), Usability::kOnTrial);
   EXPECT_TRUE(bar._UI[0].active[1]);
   EXPECT_EQ(shop._Traps[0].trialText[1]->GetText(), "3");
   EXPECT_EQ(bar._UI[0].trialText[1]->GetText(), "3");
@@ -52,7 +53,7 @@ TEST_F(ShopControlTest, TrialUsesRunOutAndLockTheTrapInShopAndBar) {
     EXPECT_FALSE(Shown(bar._UI[0].locked[1]));
   }
   shop.UseTrialTrap(0, 1);
-  EXPECT_EQ(shop.TrapCanUse(0, 1), ShopControl::kLocked);
+  EXPECT_EQ(shop.TrapCanUse(0, 1), Usability::kLocked);
   EXPECT_TRUE(Shown(shop._Traps[0].locked[1]));
   EXPECT_FALSE(Shown(shop._Traps[0].trialText[1]));
   EXPECT_TRUE(Shown(bar._UI[0].locked[1]));
@@ -99,7 +100,7 @@ TEST_F(ShopControlTest, ExactGoldBuysATrapAndOneLessOffersMoreGold) {
   EXPECT_EQ(game.PromptText(2), Popup::BuyTrialText(3));
   ShopGame::Click(game.popup._Buttons[0]);
   EXPECT_EQ(game.Gold(), 0);
-  EXPECT_EQ(shop.TrapCanUse(1, 0), ShopControl::kOwned);
+  EXPECT_EQ(shop.TrapCanUse(1, 0), Usability::kOwned);
   EXPECT_FALSE(Shown(shop._Traps[1].locked[0]));
   EXPECT_FALSE(Shown(shop._Traps[1].priceText[0]));
   EXPECT_NE(game.SavedTraps().find(R"({"owned":[true,false])"), std::string::npos);
@@ -115,7 +116,7 @@ TEST_F(ShopControlTest, APurchaseTheWalletRefusesGrantsNothing) {
   game.SetGold(price - 1);  // spent elsewhere while the prompt was up
   ShopGame::Click(game.popup._Buttons[0]);
   EXPECT_EQ(game.Gold(), price - 1);
-  EXPECT_EQ(shop.TrapCanUse(1, 0), ShopControl::kLocked);
+  EXPECT_EQ(shop.TrapCanUse(1, 0), Usability::kLocked);
 }
 
 TEST_F(ShopControlTest, BuyingATrapOnTrialOwnsItWithNoUsesLeft) {
@@ -125,7 +126,7 @@ TEST_F(ShopControlTest, BuyingATrapOnTrialOwnsItWithNoUsesLeft) {
   shop.ChooseTrap(0, 1);
   ShopGame::Click(game.popup._Buttons[0]);
   EXPECT_EQ(shop._Infor[0].remaining[1], 0);
-  EXPECT_EQ(shop.TrapCanUse(0, 1), ShopControl::kOwned);
+  EXPECT_EQ(shop.TrapCanUse(0, 1), Usability::kOwned);
   EXPECT_FALSE(Shown(bar._UI[0].trialText[1]));
 }
 
@@ -133,7 +134,7 @@ TEST_F(ShopControlTest, AMapTrialLastsUntilTheTrialsEnd) {
   shop.ChooseMap(1);
   ShopGame::Click(game.popup._Buttons[1]);
   game.Step();
-  EXPECT_EQ(shop.MapOwned(1), ShopControl::kOnTrial);
+  EXPECT_EQ(shop.MapOwned(1), Usability::kOnTrial);
   EXPECT_TRUE(Shown(shop._Maps[1].trial));
   EXPECT_TRUE(Shown(game.maps._Maps[1].trial));
   EXPECT_TRUE(game.Logged("trial_map_02"));
@@ -141,7 +142,7 @@ TEST_F(ShopControlTest, AMapTrialLastsUntilTheTrialsEnd) {
   EXPECT_FALSE(game.popup.IsShown());
 
   shop.TrialEnd();
-  EXPECT_EQ(shop.MapOwned(1), ShopControl::kLocked);
+  EXPECT_EQ(shop.MapOwned(1), Usability::kLocked);
   EXPECT_FALSE(Shown(game.maps._Maps[1].trial));
   EXPECT_TRUE(Shown(shop._Maps[1].locked));
 }
@@ -152,7 +153,7 @@ TEST_F(ShopControlTest, AMapBoughtInTheShopIsSavedAndUnlocked) {
   EXPECT_EQ(game.PromptText(2), Popup::BuyTrialText(0));
   ShopGame::Click(game.popup._Buttons[0]);
   EXPECT_EQ(game.Gold(), 0);
-  EXPECT_EQ(shop.MapOwned(1), ShopControl::kOwned);
+  EXPECT_EQ(shop.MapOwned(1), Usability::kOwned);
   EXPECT_FALSE(Shown(game.maps._Maps[1].locked));
   game.storage.Flush();
   EXPECT_EQ(game.storage.Read("Shop Maps.json").value_or(""),

@@ -96,7 +96,7 @@ inline std::pair<int, int> LockedTrap() {
     for (std::size_t k = 0; k < shop._Infor[i].owned.size(); ++k) {
       const int type = static_cast<int>(i);
       const int id = static_cast<int>(k);
-      if (shop.TrapCanUse(type, id) == progress::ShopControl::kLocked) return {type, id};
+      if (shop.TrapCanUse(type, id) == progress::Usability::kLocked) return {type, id};
     }
   }
   ADD_FAILURE() << "every trap is usable";

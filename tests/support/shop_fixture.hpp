@@ -118,6 +118,11 @@ class ShopGame {
     storage.Flush();
     return storage.Read("Shop.json").value_or("");
   }
+  /// The shop's map file as saved.
+  [[nodiscard]] std::string SavedMaps() {
+    storage.Flush();
+    return storage.Read("Shop Maps.json").value_or("");
+  }
 
  private:
   static std::vector<content::ui::MapCard> Cards(const content::ShopSettings& settings) {

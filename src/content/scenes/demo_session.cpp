@@ -19,6 +19,7 @@
 #include "progress/maps_ui.hpp"
 #include "progress/popup.hpp"
 #include "progress/shop_control.hpp"
+#include "progress/usability.hpp"
 #include "settings/setting.hpp"
 #include "shell/loading.hpp"
 #include "shell/main_ui.hpp"
@@ -140,7 +141,7 @@ platform::Sequence DemoSession::TryLockedTrap() {
   co_await StartSequence(Click(*shop._Traps[kTriedFamily].button[kTriedTrap]));
   Say("trying a locked trap");
   co_await StartSequence(WatchRewardedVideo(*progress::Popup::ins->_Buttons[1]));
-  if (shop.TrapCanUse(kTriedFamily, kTriedTrap) == 2) {
+  if (shop.TrapCanUse(kTriedFamily, kTriedTrap) == progress::Usability::kOnTrial) {
     m_figures->trialUses = shop._Infor[kTriedFamily].remaining[kTriedTrap];
   }
   Say("trial uses " + std::to_string(m_figures->trialUses));

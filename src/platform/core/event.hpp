@@ -28,4 +28,11 @@ class Event {
   std::vector<Listener> m_listeners;
 };
 
+/// An event whose one listener is `action`, for calls that take an event to run later.
+inline Event<> EventOf(std::function<void()> action) {
+  Event<> event;
+  event.AddListener(std::move(action));
+  return event;
+}
+
 }  // namespace platform
