@@ -36,10 +36,10 @@ std::string ShortNumber(float value) {
   return text;
 }
 
-void Summary::Awake() { progress::SummaryCounter::link = this; }
+void Summary::Awake() { progress::SummaryCounter::Answer(); }
 
 void Summary::Destroyed() {
-  if (progress::SummaryCounter::link == this) progress::SummaryCounter::link = nullptr;
+  progress::SummaryCounter::Leave();
 }
 
 void Summary::Plus(progress::SummaryKind _kind, float _amount) {

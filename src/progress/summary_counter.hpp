@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/link.hpp"
+
 namespace progress {
 
 /// A counter of the level summary; the values are the counters' places on the result panel.
@@ -14,19 +16,10 @@ enum class SummaryKind : std::uint8_t {
   kTrapUsePoints = 3        ///< Points of the traps used.
 };
 
-class SummaryCounter {
+class SummaryCounter : public base::Link<SummaryCounter> {
  public:
-  /// The one summary, set on its creation; null before and after.
-  static inline SummaryCounter* link = nullptr;
-
   /// Adds `_amount` to counter `_kind`.
   virtual void Plus(SummaryKind _kind, float _amount) = 0;
-
- protected:
-  SummaryCounter() = default;
-  SummaryCounter(const SummaryCounter&) = default;
-  SummaryCounter& operator=(const SummaryCounter&) = default;
-  ~SummaryCounter() = default;
 };
 
 }  // namespace progress

@@ -3,13 +3,12 @@
 // bar, in the room above, shows them, sets itself here on creation, and is told of every change.
 // With no bar set the calls do nothing.
 
+#include "base/link.hpp"
+
 namespace progress {
 
-class TrapBarView {
+class TrapBarView : public base::Link<TrapBarView> {
  public:
-  /// The one trap bar, set on its creation; null before and after.
-  static inline TrapBarView* link = nullptr;
-
   /// Builds the bar's records from its tree again (the shop's set-up runs it).
   virtual void SetupALL() = 0;
   /// Refreshes lock marks and trial counts from the shop.
@@ -18,12 +17,6 @@ class TrapBarView {
   virtual void ShowTrialCount(int type, int id, int uses, bool shown) = 0;
   /// The trap's last trial use is spent: its lock shows, its highlight and trial label hide.
   virtual void MarkSpent(int type, int id) = 0;
-
- protected:
-  TrapBarView() = default;
-  TrapBarView(const TrapBarView&) = default;
-  TrapBarView& operator=(const TrapBarView&) = default;
-  ~TrapBarView() = default;
 };
 
 }  // namespace progress

@@ -18,15 +18,15 @@
 namespace shell {
 
 void MainUI::Awake() {
-  city::MapScreens::link = this;
-  progress::LevelScreen::link = this;
-  settings::HomeScreen::link = this;
+  city::MapScreens::Answer();
+  progress::LevelScreen::Answer();
+  settings::HomeScreen::Answer();
 }
 
 void MainUI::Destroyed() {
-  if (city::MapScreens::link == this) city::MapScreens::link = nullptr;
-  if (progress::LevelScreen::link == this) progress::LevelScreen::link = nullptr;
-  if (settings::HomeScreen::link == this) settings::HomeScreen::link = nullptr;
+  city::MapScreens::Leave();
+  progress::LevelScreen::Leave();
+  settings::HomeScreen::Leave();
 }
 
 void MainUI::OnStart() {

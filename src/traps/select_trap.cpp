@@ -35,13 +35,13 @@ bool Usable(int type, int id) { return ShopControl::ins->TrapCanUse(type, id) !=
 
 void SelectTrap::Awake() {
   BuildRecords();
-  city::MapTraps::link = this;
-  progress::TrapBarView::link = this;
+  city::MapTraps::Answer();
+  progress::TrapBarView::Answer();
 }
 
 void SelectTrap::Destroyed() {
-  if (city::MapTraps::link == this) city::MapTraps::link = nullptr;
-  if (progress::TrapBarView::link == this) progress::TrapBarView::link = nullptr;
+  city::MapTraps::Leave();
+  progress::TrapBarView::Leave();
 }
 
 void SelectTrap::ArmFirstTrap() {

@@ -10,6 +10,8 @@ namespace traps {
 
 class Tuning {
  public:
+  virtual ~Tuning() = default;
+
   /// A number in [min, max].
   virtual void Real(const char* name, float& value, float min, float max) = 0;
   /// A whole number in [min, max].
@@ -20,12 +22,6 @@ class Tuning {
   virtual void Sound(const char* name, int& value) = 0;
   /// Sound numbers of the game's sound table, exactly as many as `values` holds.
   virtual void Sounds(const char* name, std::span<int> values) = 0;
-
- protected:
-  Tuning() = default;
-  Tuning(const Tuning&) = default;
-  Tuning& operator=(const Tuning&) = default;
-  ~Tuning() = default;
 };
 
 }  // namespace traps

@@ -12,7 +12,6 @@
 
 #include "content/assets.hpp"
 #include "content/scenes/effects.hpp"
-#include "content/scenes/nuclear_bomb_builder.hpp"
 #include "content/scenes/trap_builders.hpp"
 #include "content/shop_settings.hpp"
 #include "content/trap_tuning.hpp"

@@ -1,4 +1,4 @@
-#include "content/scenes/nuclear_bomb_builder.hpp"
+#include "content/scenes/trap_builders.hpp"
 
 #include "content/paint.hpp"
 #include "content/trap_tuning.hpp"

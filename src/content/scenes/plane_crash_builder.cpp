@@ -1,4 +1,4 @@
-#include "content/scenes/plane_crash_builder.hpp"
+#include "content/scenes/trap_builders.hpp"
 
 #include "content/models/trap_plane_model.hpp"
 #include "content/trap_tuning.hpp"

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "content/assets.hpp"
-#include "content/scenes/nuclear_bomb_builder.hpp"
-#include "content/scenes/plane_crash_builder.hpp"
 #include "content/shop_settings.hpp"
 #include "traps/trap_frame.hpp"
 

@@ -35,6 +35,16 @@ struct TrapBuild {
 /// Every trap the game has so far.
 std::span<const TrapBuild> TrapBuilds();
 
+// The builders, each in its trap's own file (nuclear_bomb_builder.cpp, ...).
+
+/// The nuclear bomb: the bomb that falls from above the tapped point, its mass and blast effect
+/// from its record.
+traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning);
+/// The plane crash: its pool of planes flown from just before the camera into the tapped
+/// building, and its home-screen crashes; its record gives the pool, the plane model, the flight
+/// speed, the home target and the planes' own values.
+traps::TrapFrame& BuildPlaneCrash(platform::Scene& scene, TrapTuning& tuning);
+
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
