@@ -206,7 +206,7 @@ void BuildingControl::UnlockPhysicUpperFloors(int _id) {
   }
 }
 
-void BuildingControl::CombinerBuilding() { _MeshJoiner->Combine(); }
+void BuildingControl::CombinerBuilding() { _MeshJoiner->CombineAtFrameEnd(); }
 
 void BuildingControl::CheckDestroyBuilding() {
   if (_Destroyed) return;

@@ -1,7 +1,9 @@
 // The destruction model on the small fixture city: the shape the scene builder gives every floor,
 // what a blast does to floors and fragments, the rest-merge of debris and the reload.
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "base/data.hpp"
 #include "city/explosion_control.hpp"
@@ -91,6 +93,29 @@ TEST_F(DestructionTest, ABlastMakesItsFloorAndTheFloorsAboveFallLowestFirst) {
   const auto& falls = city::FxControl::ins->_FX[0].fx;
   EXPECT_LT(falls[0]->GetPosition().y, falls[1]->GetPosition().y);
   EXPECT_NEAR(falls[0]->GetPosition().y, SlabOf(0, 0, 1).y, 1.0f);
+}
+
+TEST_F(DestructionTest, FloorsThatFallInOneFrameRecombineTheBuildingMeshOnceAtItsEnd) {
+  // A blast on floor k of a three-floor building brings down k and every floor above it.
+  for (const int blasted : {0, 1, 2}) {
+    SCOPED_TRACE("blast on floor " + std::to_string(blasted));
+    Maps().Reload();
+    Frames(3);
+    city::BuildingControl& building = Building(0, 0);
+    platform::MeshCombiner& mesh = *building._MeshJoiner;
+    const std::size_t intact = mesh.GetCombinedMesh()->GetTriangleCount();
+    const std::uint64_t before = mesh.GetCombineCount();
+    Blast(SlabOf(0, 0, blasted), 2.0f);
+    const auto falling = std::count_if(building._FloorControl.begin(), building._FloorControl.end(),
+                                       [](const city::FloorControl* f) { return f->_ActivePhysics; });
+    EXPECT_EQ(falling, 3 - blasted);
+    EXPECT_EQ(mesh.GetCombineCount(), before) << "the combine waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(mesh.GetCombineCount(), before + 1);
+    const std::size_t drawn = mesh.GetCombinedMesh()->GetTriangleCount();
+    EXPECT_LT(drawn, intact) << "the falling floors left the building mesh";
+    EXPECT_EQ(mesh.Combine(), drawn) << "the one combine saw every floor that fell";
+  }
 }
 
 TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
