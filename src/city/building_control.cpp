@@ -180,7 +180,7 @@ void BuildingControl::AddFragmentNotCombiner(GameObject& _fragment) {
     renderer->SetReceiveShadows(false);
   }
   FragmentControl& record = *_fragment.GetComponent<FragmentControl>();
-  record.status = kLoose;
+  record.status = FragmentStatus::kLoose;
   record._TimeCombine = 0.0;
 }
 
@@ -189,7 +189,7 @@ void BuildingControl::AddFragmnetNeedCombiner(GameObject& _fragment) {
   _fragment.SetLayer(base::layers::kFragmentsOut);
   _fragment.SetStatic(true);
   if (platform::MeshRenderer* renderer = RendererOf(_fragment)) renderer->SetEnabled(false);
-  _fragment.GetComponent<FragmentControl>()->status = kAtRest;
+  _fragment.GetComponent<FragmentControl>()->status = FragmentStatus::kAtRest;
 }
 
 void BuildingControl::AddOther(GameObject& _fragment) { _fragment.SetStatic(false); }

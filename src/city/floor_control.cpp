@@ -63,7 +63,7 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
     FragmentControl& record = fragment->AddComponent<FragmentControl>();
     record._BuildingControl = _buildingControl;
     record._FloorControl = this;
-    record.status = kInFloor;
+    record.status = FragmentStatus::kInFloor;
     fragment->AddComponent<platform::BoxCollider>().SetTrigger(true);
     fragment->GetComponent<platform::RigidBody>()->SetKinematic(true);
   }
@@ -184,7 +184,7 @@ void FloorControl::ResetThis() {
     fragment.GetComponent<platform::BoxCollider>()->SetTrigger(true);
     fragment.SetLocalPose(_FragmentsDefaultPosition[k], _FragmentsDefaultRotation[k]);
     FragmentControl& record = *fragment.GetComponent<FragmentControl>();
-    record.status = kInFloor;
+    record.status = FragmentStatus::kInFloor;
     record._TimeCombine = 0.0;
   }
   _Collider->SetEnabled(true);

@@ -59,7 +59,7 @@ TEST_F(DestructionTest, EveryFloorHasItsFragmentsWindowAndPiecesInChildOrder) {
         EXPECT_NE(fragment.GetComponent<platform::MeshFilter>()->GetMesh(), nullptr);
         EXPECT_TRUE(Kinematic(fragment));
         EXPECT_EQ(fragment.GetLayer(), kInLayer);
-        EXPECT_EQ(Record(fragment).status, city::kInFloor);
+        EXPECT_EQ(Record(fragment).status, city::FragmentStatus::kInFloor);
       }
       EXPECT_EQ(floor._Window, object.GetChild(1));
       EXPECT_GT(floor._Window->GetComponent<platform::MeshFilter>()->GetMesh()->GetTriangleCount(), 0u);
@@ -123,10 +123,10 @@ TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
     float ratio;
     const char* container;
     bool shown;
-    int status;
+    city::FragmentStatus status;
   } cases[] = {
-      {0.0f, "Fragments Not Combiner", true, city::kLoose},
-      {100.0f, "Fragments Active False", false, city::kInFloor},
+      {0.0f, "Fragments Not Combiner", true, city::FragmentStatus::kLoose},
+      {100.0f, "Fragments Active False", false, city::FragmentStatus::kInFloor},
   };
   for (const auto& c : cases) {
     base::Data::ins->FragmentInactiveRatio = c.ratio;
@@ -140,7 +140,7 @@ TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
       SCOPED_TRACE("ratio " + std::to_string(c.ratio) + " " + fragment->GetName());
       if (fragment->GetParent() == &holder) {
         EXPECT_EQ(fragment->GetLayer(), kInLayer);
-        EXPECT_EQ(Record(*fragment).status, city::kInFloor);
+        EXPECT_EQ(Record(*fragment).status, city::FragmentStatus::kInFloor);
         EXPECT_TRUE(Kinematic(*fragment));
         EXPECT_FALSE(Drawn(*fragment));
         EXPECT_TRUE(fragment->GetComponent<platform::BoxCollider>()->IsTrigger());
@@ -173,7 +173,7 @@ TEST_F(DestructionTest, DebrisAtRestJoinsTheBuildingMeshAndLeavesItWhenItsSuppor
   piece.GetComponent<platform::BoxCollider>()->SetTrigger(false);
   piece.SetPosition(roof.GetPosition() + platform::Vec3(0.0f, 2.5f, 0.0f));
   Seconds(6.0f);
-  EXPECT_EQ(Record(piece).status, city::kAtRest);
+  EXPECT_EQ(Record(piece).status, city::FragmentStatus::kAtRest);
   EXPECT_EQ(piece.GetParent(), &building._FragmentsNeedCombinerParent->GetGameObject());
   EXPECT_TRUE(piece.IsStatic());
   EXPECT_FALSE(Drawn(piece)) << "the rest mesh draws it";
@@ -182,7 +182,7 @@ TEST_F(DestructionTest, DebrisAtRestJoinsTheBuildingMeshAndLeavesItWhenItsSuppor
   // The roof goes; on the next pass the first surface below is a whole floor down.
   roof.SetActive(false);
   Seconds(base::Data::ins->FragmentsProcessingRate + 0.1f);
-  EXPECT_EQ(Record(piece).status, city::kLoose);
+  EXPECT_EQ(Record(piece).status, city::FragmentStatus::kLoose);
   EXPECT_EQ(piece.GetParent(), building._FragmentsNotCombinerParent);
   EXPECT_EQ(Record(piece)._TimeCombine, 0.0);
   EXPECT_TRUE(Drawn(piece));
@@ -194,7 +194,7 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
     platform::Quat rotation;
     int layer;
     GameObject* parent;
-    int status;
+    city::FragmentStatus status;
   };
   std::map<GameObject*, State> before;
   for (int b = 0; b < 2; ++b) {
