@@ -1,15 +1,17 @@
 #include "city/building_control.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/data.hpp"
 #include "city/floor_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
+#include "city/ground_below.hpp"
+#include "city/restart_effect.hpp"
 #include "city/summary.hpp"
 #include "platform/core/world.hpp"
 #include "platform/geometry/mesh_filter.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -85,13 +87,9 @@ platform::Sequence BuildingControl::FragmentsProcess() {
 }
 
 bool BuildingControl::DistanceBelow(const GameObject& fragment, float& distance) const {
-  platform::RaycastHit hit;
-  auto* physics = GetWorld().GetSystem<platform::PhysicsWorld>();
-  if (!physics->Raycast(fragment.GetPosition(), {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited,
-                        base::Data::ins->LayerCanHit)) {
-    return false;
-  }
-  distance = glm::distance(fragment.GetPosition(), hit.point);
+  const std::optional<platform::Vec3> ground = GroundBelow(GetWorld(), fragment.GetPosition());
+  if (!ground) return false;
+  distance = glm::distance(fragment.GetPosition(), *ground);
   return true;
 }
 
@@ -227,11 +225,9 @@ void BuildingControl::CheckDestroyBuilding() {
   if (fx == nullptr) return;
   const base::Data& data = *base::Data::ins;
   platform::Random& random = GetWorld().GetRandom();
-  fx->SetActive(false);
-  fx->SetPosition(GetGameObject().GetPosition());
   fx->SetLocalScale(platform::Vec3(random.Range(data.FireFxScale[0], data.FireFxScale[1])));
   SetFireLooping(*fx, true);
-  fx->SetActive(true);
+  RestartEffectAt(*fx, GetGameObject().GetPosition());
   StartSequence(FireFxOff(fx));
 }
 

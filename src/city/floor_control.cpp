@@ -78,13 +78,7 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
   RendererOf(holder).SetEnabled(false);
 }
 
-void FloorControl::ShowEffectAtMeshCentre(int id) const {
-  GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(id) : nullptr;
-  if (effect == nullptr) return;
-  effect->SetActive(false);
-  effect->SetPosition(RendererOf(*GetHolder()).GetBounds().center);
-  effect->SetActive(true);
-}
+void FloorControl::ShowEffectAtMeshCentre(int id) const { PlayEffectAt(id, RendererOf(*GetHolder()).GetBounds().center); }
 
 void FloorControl::ActivePhysic() {
   GameObject& floor = GetGameObject();
@@ -148,11 +142,7 @@ void FloorControl::BreakAll() {
       body.SetConstraints(platform::BodyConstraints::kNone);
       _BuildingControl->AddFragmentNotCombiner(*fragment);
     }
-    if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(1) : nullptr) {
-      effect->SetActive(false);
-      effect->SetPosition(GetHolder()->GetPosition());
-      effect->SetActive(true);
-    }
+    PlayEffectAt(1, GetHolder()->GetPosition());
     RendererOf(*GetHolder()).SetEnabled(false);
     _BuildingControl->CheckDestroyBuilding();
   }

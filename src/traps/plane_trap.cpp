@@ -41,11 +41,7 @@ void PlaneTrap::StartMove(platform::Vec3 _pos, platform::Vec3 _dir, int _idAudio
 void PlaneTrap::OnUpdate() {
   GameObject& plane = GetGameObject();
   if (glm::distance(plane.GetPosition(), kCityCentre) <= base::Data::ins->DistanceTrapOFF) return;
-  if (GameObject* effect = city::FxControl::ins != nullptr ? city::FxControl::ins->GetFX(kLeaveEffect) : nullptr) {
-    effect->SetActive(false);
-    effect->SetPosition(plane.GetPosition());
-    effect->SetActive(true);
-  }
+  city::PlayEffectAt(kLeaveEffect, plane.GetPosition());
   ResetALL();
 }
 
