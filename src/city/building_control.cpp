@@ -1,14 +1,16 @@
 #include "city/building_control.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/data.hpp"
 #include "city/floor_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
+#include "city/ground_below.hpp"
+#include "city/restart_effect.hpp"
 #include "platform/core/world.hpp"
 #include "platform/geometry/mesh_filter.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -84,13 +86,9 @@ platform::Sequence BuildingControl::FragmentsProcess() {
 }
 
 bool BuildingControl::DistanceBelow(const GameObject& fragment, float& distance) const {
-  platform::RaycastHit hit;
-  auto* physics = GetWorld().GetSystem<platform::PhysicsWorld>();
-  if (!physics->Raycast(fragment.GetPosition(), {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited,
-                        base::Data::ins->LayerCanHit)) {
-    return false;
-  }
-  distance = glm::distance(fragment.GetPosition(), hit.point);
+  const std::optional<platform::Vec3> ground = GroundBelow(GetWorld(), fragment.GetPosition());
+  if (!ground) return false;
+  distance = glm::distance(fragment.GetPosition(), *ground);
   return true;
 }
 
@@ -179,7 +177,7 @@ void BuildingControl::AddFragmentNotCombiner(GameObject& _fragment) {
     renderer->SetReceiveShadows(false);
   }
   FragmentControl& record = *_fragment.GetComponent<FragmentControl>();
-  record.status = kLoose;
+  record.status = FragmentStatus::kLoose;
   record._TimeCombine = 0.0;
 }
 
@@ -188,7 +186,7 @@ void BuildingControl::AddFragmnetNeedCombiner(GameObject& _fragment) {
   _fragment.SetLayer(base::layers::kFragmentsOut);
   _fragment.SetStatic(true);
   if (platform::MeshRenderer* renderer = RendererOf(_fragment)) renderer->SetEnabled(false);
-  _fragment.GetComponent<FragmentControl>()->status = kAtRest;
+  _fragment.GetComponent<FragmentControl>()->status = FragmentStatus::kAtRest;
 }
 
 void BuildingControl::AddOther(GameObject& _fragment) { _fragment.SetStatic(false); }
@@ -205,7 +203,7 @@ void BuildingControl::UnlockPhysicUpperFloors(int _id) {
   }
 }
 
-void BuildingControl::CombinerBuilding() { _MeshJoiner->Combine(); }
+void BuildingControl::CombinerBuilding() { _MeshJoiner->CombineAtFrameEnd(); }
 
 void BuildingControl::CheckDestroyBuilding() {
   if (_Destroyed) return;
@@ -223,11 +221,9 @@ void BuildingControl::CheckDestroyBuilding() {
   if (fx == nullptr) return;
   const base::Data& data = *base::Data::ins;
   platform::Random& random = GetWorld().GetRandom();
-  fx->SetActive(false);
-  fx->SetPosition(GetGameObject().GetPosition());
   fx->SetLocalScale(platform::Vec3(random.Range(data.FireFxScale[0], data.FireFxScale[1])));
   SetFireLooping(*fx, true);
-  fx->SetActive(true);
+  RestartEffectAt(*fx, GetGameObject().GetPosition());
   StartSequence(FireFxOff(fx));
 }
 

@@ -62,7 +62,8 @@ class BuildingControl final : public platform::Copyable<BuildingControl, platfor
   void AddOther(platform::GameObject& _fragment);
   /// Makes every floor above number `_id` physical, lowest first.
   void UnlockPhysicUpperFloors(int _id);
-  /// Recombines the building mesh now.
+  /// Recombines the building mesh at the end of the frame: a chain of floors that fall in one
+  /// frame, each asking, costs one combine.
   void CombinerBuilding();
   /// Decides whether the building is now destroyed; burns it if so.
   void CheckDestroyBuilding();

@@ -83,11 +83,7 @@ platform::Sequence BurstingPlane::Explode(GameObject* piece, platform::Vec3 dire
   if (sound >= 0 && settings::AudioControl::ins != nullptr) {
     settings::AudioControl::ins->PlayAudio(sound, nullptr, false, piece->GetPosition());
   }
-  if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(EffectId::kPlaneBlast) : nullptr) {
-    effect->SetActive(false);
-    effect->SetPosition(piece->GetPosition());
-    effect->SetActive(true);
-  }
+  PlayEffectAt(EffectId::kPlaneBlast, piece->GetPosition());
   piece->AddComponent<platform::RigidBody>().AddForce(direction * _ExplodeForce, platform::ForceMode::kAcceleration);
   ExplosionControl::ins->Explode(piece->GetPosition(), _ExplodeRadius, _ExplodeForce, family, true);
 }

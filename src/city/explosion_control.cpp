@@ -151,13 +151,14 @@ void ExplosionControl::CountTouchedFloors(const Blast& blast) {
 }
 
 void ExplosionControl::HitPlanes() {
-  std::vector<PlaneControl*> planes;
+  m_planes.clear();
   for (const platform::RaycastHit& hit : m_hits) {
     if (hit.body == nullptr) continue;
     auto* plane = hit.body->GetGameObject().GetComponent<PlaneControl>();
-    if (plane != nullptr && std::find(planes.begin(), planes.end(), plane) == planes.end()) planes.push_back(plane);
+    if (plane != nullptr && std::find(m_planes.begin(), m_planes.end(), plane) == m_planes.end()) m_planes.push_back(plane);
   }
-  for (PlaneControl* plane : planes) plane->Explosion();
+  // A burst plane sets its own blasts off from its sequences, later, so none of them refills the list here.
+  for (PlaneControl* plane : m_planes) plane->Explosion();
 }
 
 }  // namespace city

@@ -18,6 +18,7 @@ class GameObject;
 namespace city {
 
 class FloorControl;
+class PlaneControl;
 
 class ExplosionControl final : public base::Controller<ExplosionControl> {
  public:
@@ -54,10 +55,13 @@ class ExplosionControl final : public base::Controller<ExplosionControl> {
   void Push(platform::GameObject& fragment, const Blast& blast);
   void MakeLoose(platform::GameObject& fragment, const Blast& blast, bool fromFloor);
   void CountTouchedFloors(const Blast& blast);
+  /// Bursts every ambient plane among the hits of the last sweep, each once.
   void HitPlanes();
 
+  // Kept between blasts so a blast allocates nothing once they have grown.
   std::vector<platform::RaycastHit> m_hits;
   std::vector<FloorControl*> m_touched;
+  std::vector<PlaneControl*> m_planes;
 };
 
 }  // namespace city

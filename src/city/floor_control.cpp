@@ -63,7 +63,7 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
     FragmentControl& record = fragment->AddComponent<FragmentControl>();
     record._BuildingControl = _buildingControl;
     record._FloorControl = this;
-    record.status = kInFloor;
+    record.status = FragmentStatus::kInFloor;
     fragment->AddComponent<platform::BoxCollider>().SetTrigger(true);
     fragment->GetComponent<platform::RigidBody>()->SetKinematic(true);
   }
@@ -78,13 +78,7 @@ void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, i
   RendererOf(holder).SetEnabled(false);
 }
 
-void FloorControl::ShowEffectAtMeshCentre(EffectId id) const {
-  GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(id) : nullptr;
-  if (effect == nullptr) return;
-  effect->SetActive(false);
-  effect->SetPosition(RendererOf(*GetHolder()).GetBounds().center);
-  effect->SetActive(true);
-}
+void FloorControl::ShowEffectAtMeshCentre(EffectId id) const { PlayEffectAt(id, RendererOf(*GetHolder()).GetBounds().center); }
 
 void FloorControl::ActivePhysic() {
   GameObject& floor = GetGameObject();
@@ -148,11 +142,7 @@ void FloorControl::BreakAll() {
       body.SetConstraints(platform::BodyConstraints::kNone);
       _BuildingControl->AddFragmentNotCombiner(*fragment);
     }
-    if (GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(EffectId::kFloorHit) : nullptr) {
-      effect->SetActive(false);
-      effect->SetPosition(GetHolder()->GetPosition());
-      effect->SetActive(true);
-    }
+    PlayEffectAt(EffectId::kFloorHit, GetHolder()->GetPosition());
     RendererOf(*GetHolder()).SetEnabled(false);
     _BuildingControl->CheckDestroyBuilding();
   }
@@ -184,7 +174,7 @@ void FloorControl::ResetThis() {
     fragment.GetComponent<platform::BoxCollider>()->SetTrigger(true);
     fragment.SetLocalPose(_FragmentsDefaultPosition[k], _FragmentsDefaultRotation[k]);
     FragmentControl& record = *fragment.GetComponent<FragmentControl>();
-    record.status = kInFloor;
+    record.status = FragmentStatus::kInFloor;
     record._TimeCombine = 0.0;
   }
   _Collider->SetEnabled(true);

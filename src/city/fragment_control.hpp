@@ -1,6 +1,8 @@
 #pragma once
 // The record every pre-cut fragment carries: whose it is and where it stands.
 
+#include <cstdint>
+
 #include "platform/core/component.hpp"
 
 namespace city {
@@ -9,7 +11,7 @@ class BuildingControl;
 class FloorControl;
 
 /// Where a fragment is: still in its floor, resting in its building's debris mesh, or loose.
-enum FragmentStatus : int { kInFloor = 0, kAtRest = 1, kLoose = 2 };
+enum class FragmentStatus : std::uint8_t { kInFloor = 0, kAtRest = 1, kLoose = 2 };
 
 class FragmentControl final : public platform::Copyable<FragmentControl> {
  public:
@@ -17,8 +19,8 @@ class FragmentControl final : public platform::Copyable<FragmentControl> {
   BuildingControl* _BuildingControl = nullptr;
   /// The floor the fragment belongs to.
   FloorControl* _FloorControl = nullptr;
-  /// 0 in its floor, 1 at rest inside the building's debris mesh, 2 loose.
-  int status = kInFloor;
+  /// In its floor, at rest inside the building's debris mesh, or loose.
+  FragmentStatus status = FragmentStatus::kInFloor;
   /// Game time when the fragment was first seen at rest as loose debris; 0 = not timing.
   double _TimeCombine = 0.0;
 };

@@ -1,5 +1,6 @@
 #include "city/fx_control.hpp"
 
+#include "city/restart_effect.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/particle_effect.hpp"
 
@@ -33,6 +34,12 @@ void FxControl::ResetALL() {
       if (copy != nullptr) copy->SetActive(false);
     }
   }
+}
+
+platform::GameObject* PlayEffectAt(EffectId id, platform::Vec3 position) {
+  platform::GameObject* effect = FxControl::ins != nullptr ? FxControl::ins->GetFX(id) : nullptr;
+  if (effect != nullptr) RestartEffectAt(*effect, position);
+  return effect;
 }
 
 }  // namespace city

@@ -1,12 +1,13 @@
 #pragma once
 // Pools of ready-made particle effects (floors, buildings, planes, traps): a caller takes a copy
-// that is not playing, hides it, moves it and shows it again, which restarts it.
+// that is not playing and restarts it where it is wanted.
 
 #include <string>
 #include <vector>
 
 #include "base/controller.hpp"
 #include "city/effect_id.hpp"
+#include "platform/core/math.hpp"
 
 namespace platform {
 class GameObject;
@@ -35,5 +36,9 @@ class FxControl final : public base::Controller<FxControl> {
   /// Fills every pool with hidden copies of its template.
   void OnStart() override;
 };
+
+/// Restarts a free copy of effect `id` at `position` (RestartEffectAt); the copy, or null when
+/// there is no effect control or no free copy.
+platform::GameObject* PlayEffectAt(EffectId id, platform::Vec3 position);
 
 }  // namespace city

@@ -14,18 +14,14 @@ constexpr platform::Vec3 kParking{1000.0f, 1000.0f, 1000.0f};
 void TrapsPooling::OnStart() {
   platform::World& world = GetWorld();
   for (Weapons& kind : _Weapon) {
-    kind.bullets.assign(static_cast<std::size_t>(std::max(kind.amount, 0)), nullptr);
     const platform::GameObject* original = world.GetResources().LoadTemplate("Bullets/" + kind.name);
-    if (original == nullptr) continue;
-    for (platform::GameObject*& slot : kind.bullets) slot = &world.Instantiate(*original, &GetGameObject());
+    if (original != nullptr) kind.bullets.Fill(world, *original, &GetGameObject(), static_cast<std::size_t>(std::max(kind.amount, 0)));
   }
 }
 
 platform::GameObject* TrapsPooling::GetPool(int id) {
   if (id >= 0 && static_cast<std::size_t>(id) < _Weapon.size()) {
-    for (platform::GameObject* bullet : _Weapon[static_cast<std::size_t>(id)].bullets) {
-      if (bullet != nullptr && !bullet->IsActiveSelf()) return bullet;
-    }
+    if (platform::GameObject* bullet = _Weapon[static_cast<std::size_t>(id)].bullets.Take()) return bullet;
   }
   platform::Log::Info("can tao them");
   return nullptr;
@@ -33,9 +29,8 @@ platform::GameObject* TrapsPooling::GetPool(int id) {
 
 void TrapsPooling::AllAmmoOFF() {
   for (Weapons& kind : _Weapon) {
-    for (platform::GameObject* bullet : kind.bullets) {
-      if (bullet == nullptr) continue;
-      bullet->SetActive(false);
+    for (platform::GameObject* bullet : kind.bullets.GetCopies()) {
+      Pool<platform::GameObject>::Return(*bullet);
       bullet->SetParent(nullptr, true);
       bullet->SetPosition(kParking);
     }

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "base/controller.hpp"
-
-namespace platform {
-class GameObject;
-}
+#include "city/pool.hpp"
 
 namespace city {
 
@@ -18,7 +15,7 @@ class TrapsPooling final : public base::Controller<TrapsPooling> {
   struct Weapons {
     std::string name;
     int amount = 0;
-    std::vector<platform::GameObject*> bullets;
+    Pool<platform::GameObject> bullets;
   };
 
   /// The projectile kinds.

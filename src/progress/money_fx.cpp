@@ -70,13 +70,13 @@ void MoneyFX::GoldFX(platform::Vec3 position, platform::Event<> ev, int amount, 
   SetBalance(balance + amount);
   for (std::size_t s = 0; s < goldImage.size(); ++s) {
     GoldImage& slot = goldImage[s];
-    if (slot.step != 0) continue;
+    if (slot.step != CoinStep::kFree) continue;
     const int limit = std::min(imageAmount, moneyAmount);
     if (limit <= 0 || goldTemplate == nullptr) break;
     goldMainPosition[s] = position;
     slot.delay = delayFly;
     slot.goldEvent = std::move(ev);
-    slot.step = 1;
+    slot.step = CoinStep::kSpreading;
     slot.limit = limit;
     slot.count = 0;
     StartSequence(Gold(static_cast<int>(s)));
@@ -127,7 +127,7 @@ platform::Sequence MoneyFX::Gold(int order) {
 platform::Sequence MoneyFX::DelayGoldFly(int order) {
   GoldImage& slot = goldImage[static_cast<std::size_t>(order)];
   co_await platform::Wait(slot.delay);
-  slot.step = 2;
+  slot.step = CoinStep::kFlying;
   slot.count = 0;
   StartSequence(Gold2(order));
 }
@@ -148,7 +148,7 @@ void MoneyFX::OnUpdate() {
   const platform::Vec3 counter = goldRect != nullptr ? Point(*goldRect) : platform::Vec3(0.0f);
   for (std::size_t s = 0; s < goldImage.size(); ++s) {
     GoldImage& slot = goldImage[s];
-    if (slot.step == 1) {
+    if (slot.step == CoinStep::kSpreading) {
       for (int i = 0; i <= slot.count && i < slot.limit; ++i) {
         platform::GameObject& coin = *slot.goldImage[static_cast<std::size_t>(i)];
         // The coin being popped this frame is not out yet; its spread position is last burst's.
@@ -157,11 +157,11 @@ void MoneyFX::OnUpdate() {
         const platform::Vec3 now = platform::MoveTowards(Point(coin), target, moveSpeed1);
         MoveTo(coin, now);
         if (i + 1 == slot.limit && glm::distance(now, target) < kSettleDistance) {
-          slot.step = 3;
+          slot.step = CoinStep::kWaiting;
           StartSequence(DelayGoldFly(static_cast<int>(s)));
         }
       }
-    } else if (slot.step == 2) {
+    } else if (slot.step == CoinStep::kFlying) {
       for (int i = 0; i < slot.count && i < slot.limit; ++i) {
         platform::GameObject& coin = *slot.goldImage[static_cast<std::size_t>(i)];
         const platform::Vec3 now = glm::mix(Point(coin), counter, platform::Clamp01(moveSpeed2));
@@ -171,7 +171,7 @@ void MoneyFX::OnUpdate() {
         if (i + 1 == slot.limit) {
           const platform::Event<> done = std::move(slot.goldEvent);
           slot.goldEvent = {};
-          slot.step = 0;
+          slot.step = CoinStep::kFree;
           slot.count = 0;
           done.Invoke();
           break;

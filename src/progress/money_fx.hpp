@@ -3,6 +3,7 @@
 // balance a share of the difference each frame, and a credit sends a burst of coins from where
 // the reward was shown into the counter. Positions are points of the UI's canvas (z unused).
 
+#include <cstdint>
 #include <vector>
 
 #include "base/controller.hpp"
@@ -15,6 +16,10 @@ class Text;
 }  // namespace platform
 
 namespace progress {
+
+/// Where a coin-burst slot is in its animation: free, spreading, waiting, flying, free again.
+/// The values are the ones the step has always had, not the running order.
+enum class CoinStep : std::uint8_t { kFree = 0, kSpreading = 1, kFlying = 2, kWaiting = 3 };
 
 class MoneyFX final : public base::Controller<MoneyFX> {
  public:
@@ -32,8 +37,8 @@ class MoneyFX final : public base::Controller<MoneyFX> {
     int limit = 0;
     /// Pause before the flight, seconds.
     float delay = 0.0f;
-    /// 0 free, 1 spreading, 3 waiting, 2 flying.
-    int step = 0;
+    /// The slot's step: free, spreading, waiting to fly, flying.
+    CoinStep step = CoinStep::kFree;
   };
 
   /// Pause between the spread of a burst and its flight, seconds.

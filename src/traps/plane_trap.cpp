@@ -47,11 +47,7 @@ void PlaneTrap::OnUpdate() {
   GameObject& plane = GetGameObject();
   if (glm::distance(plane.GetPosition(), kCityCentre) <= base::Data::ins->DistanceTrapOFF) return;
   // A plane leaving the play area goes off like a trap's objects.
-  if (GameObject* effect = city::FxControl::ins != nullptr ? city::FxControl::ins->GetFX(city::EffectId::kTrapBlast) : nullptr) {
-    effect->SetActive(false);
-    effect->SetPosition(plane.GetPosition());
-    effect->SetActive(true);
-  }
+  city::PlayEffectAt(city::EffectId::kTrapBlast, plane.GetPosition());
   ResetALL();
 }
 

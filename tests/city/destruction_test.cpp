@@ -1,7 +1,9 @@
 // The destruction model on the small fixture city: the shape the scene builder gives every floor,
 // what a blast does to floors and fragments, the rest-merge of debris and the reload.
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "base/data.hpp"
 #include "city/explosion_control.hpp"
@@ -57,7 +59,7 @@ TEST_F(DestructionTest, EveryFloorHasItsFragmentsWindowAndPiecesInChildOrder) {
         EXPECT_NE(fragment.GetComponent<platform::MeshFilter>()->GetMesh(), nullptr);
         EXPECT_TRUE(Kinematic(fragment));
         EXPECT_EQ(fragment.GetLayer(), kInLayer);
-        EXPECT_EQ(Record(fragment).status, city::kInFloor);
+        EXPECT_EQ(Record(fragment).status, city::FragmentStatus::kInFloor);
       }
       EXPECT_EQ(floor._Window, object.GetChild(1));
       EXPECT_GT(floor._Window->GetComponent<platform::MeshFilter>()->GetMesh()->GetTriangleCount(), 0u);
@@ -112,15 +114,38 @@ TEST_F(DestructionTest, ABlastMakesItsFloorAndTheFloorsAboveFallLowestFirst) {
   EXPECT_NEAR(falls[0]->GetPosition().y, SlabOf(0, 0, 1).y, 1.0f);
 }
 
+TEST_F(DestructionTest, FloorsThatFallInOneFrameRecombineTheBuildingMeshOnceAtItsEnd) {
+  // A blast on floor k of a three-floor building brings down k and every floor above it.
+  for (const int blasted : {0, 1, 2}) {
+    SCOPED_TRACE("blast on floor " + std::to_string(blasted));
+    Maps().Reload();
+    Frames(3);
+    city::BuildingControl& building = Building(0, 0);
+    platform::MeshCombiner& mesh = *building._MeshJoiner;
+    const std::size_t intact = mesh.GetCombinedMesh()->GetTriangleCount();
+    const std::uint64_t before = mesh.GetCombineCount();
+    Blast(SlabOf(0, 0, blasted), 2.0f);
+    const auto falling = std::count_if(building._FloorControl.begin(), building._FloorControl.end(),
+                                       [](const city::FloorControl* f) { return f->_ActivePhysics; });
+    EXPECT_EQ(falling, 3 - blasted);
+    EXPECT_EQ(mesh.GetCombineCount(), before) << "the combine waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(mesh.GetCombineCount(), before + 1);
+    const std::size_t drawn = mesh.GetCombinedMesh()->GetTriangleCount();
+    EXPECT_LT(drawn, intact) << "the falling floors left the building mesh";
+    EXPECT_EQ(mesh.Combine(), drawn) << "the one combine saw every floor that fell";
+  }
+}
+
 TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
   const struct {
     float ratio;
     const char* container;
     bool shown;
-    int status;
+    city::FragmentStatus status;
   } cases[] = {
-      {0.0f, "Fragments Not Combiner", true, city::kLoose},
-      {100.0f, "Fragments Active False", false, city::kInFloor},
+      {0.0f, "Fragments Not Combiner", true, city::FragmentStatus::kLoose},
+      {100.0f, "Fragments Active False", false, city::FragmentStatus::kInFloor},
   };
   for (const auto& c : cases) {
     base::Data::ins->FragmentInactiveRatio = c.ratio;
@@ -134,7 +159,7 @@ TEST_F(DestructionTest, FragmentsTakeTheStateOfTheTableWhenABlastReachesThem) {
       SCOPED_TRACE("ratio " + std::to_string(c.ratio) + " " + fragment->GetName());
       if (fragment->GetParent() == &holder) {
         EXPECT_EQ(fragment->GetLayer(), kInLayer);
-        EXPECT_EQ(Record(*fragment).status, city::kInFloor);
+        EXPECT_EQ(Record(*fragment).status, city::FragmentStatus::kInFloor);
         EXPECT_TRUE(Kinematic(*fragment));
         EXPECT_FALSE(Drawn(*fragment));
         EXPECT_TRUE(fragment->GetComponent<platform::BoxCollider>()->IsTrigger());
@@ -167,7 +192,7 @@ TEST_F(DestructionTest, DebrisAtRestJoinsTheBuildingMeshAndLeavesItWhenItsSuppor
   piece.GetComponent<platform::BoxCollider>()->SetTrigger(false);
   piece.SetPosition(roof.GetPosition() + platform::Vec3(0.0f, 2.5f, 0.0f));
   Seconds(6.0f);
-  EXPECT_EQ(Record(piece).status, city::kAtRest);
+  EXPECT_EQ(Record(piece).status, city::FragmentStatus::kAtRest);
   EXPECT_EQ(piece.GetParent(), &building._FragmentsNeedCombinerParent->GetGameObject());
   EXPECT_TRUE(piece.IsStatic());
   EXPECT_FALSE(Drawn(piece)) << "the rest mesh draws it";
@@ -176,7 +201,7 @@ TEST_F(DestructionTest, DebrisAtRestJoinsTheBuildingMeshAndLeavesItWhenItsSuppor
   // The roof goes; on the next pass the first surface below is a whole floor down.
   roof.SetActive(false);
   Seconds(base::Data::ins->FragmentsProcessingRate + 0.1f);
-  EXPECT_EQ(Record(piece).status, city::kLoose);
+  EXPECT_EQ(Record(piece).status, city::FragmentStatus::kLoose);
   EXPECT_EQ(piece.GetParent(), building._FragmentsNotCombinerParent);
   EXPECT_EQ(Record(piece)._TimeCombine, 0.0);
   EXPECT_TRUE(Drawn(piece));
@@ -188,7 +213,7 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
     platform::Quat rotation;
     int layer;
     GameObject* parent;
-    int status;
+    city::FragmentStatus status;
   };
   std::map<GameObject*, State> before;
   for (int b = 0; b < 2; ++b) {

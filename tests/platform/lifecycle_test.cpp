@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Recorder final : public Copyable<Recorder, Behaviour> {
   Recorder(Journal* journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
   std::function<void(Recorder&)> onStart;
   std::function<void(Recorder&)> onUpdate;
+  /// Lets a test ask for the end-of-frame hook from outside.
+  using Behaviour::RequestFrameEnd;
 
  protected:
   void OnCreate() override { Write("create"); }
@@ -35,6 +38,7 @@ class Recorder final : public Copyable<Recorder, Behaviour> {
   void OnQuit() override { Write("quit"); }
   void OnDestroy() override { Write("destroy"); }
   void OnContact(const Contact&) override { Write("contact"); }
+  void OnFrameEnd() override { Write("frame end"); }
 
  private:
   void Write(const std::string& hook) { m_journal->push_back(m_name + ":" + hook); }
@@ -190,6 +194,43 @@ TEST_F(LifecycleTest, AFrameRunsItsPartsInOrder) {
   journal.clear();
   world.Step(kDt);
   EXPECT_EQ(journal, (Journal{"input", "physics", "r:start", "r:update", "sequence", "render"}));
+}
+
+TEST_F(LifecycleTest, EndOfFrameWorkRunsOnceAfterTheSequencesAndBeforeDrawing) {
+  world.AddSystem<ProbeSystem>(&journal);
+  GameObject& o = scene.CreateObject("o");
+  Recorder& asker = o.AddComponent<Recorder>(&journal, "a");
+  Recorder& late = o.AddComponent<Recorder>(&journal, "l");
+  asker.onUpdate = [](Recorder& self) {
+    self.RequestFrameEnd();
+    self.RequestFrameEnd();
+  };
+  // Asked for from a sequence, after the per-frame hooks, it still comes in the same frame.
+  late.StartSequence([](Recorder& self) -> Sequence {
+    co_await NextFrame();
+    self.RequestFrameEnd();
+  }(late));
+  journal.clear();
+  world.Step(kDt);
+  EXPECT_EQ(journal, (Journal{"input", "physics", "a:start", "l:start", "a:update", "l:update", "a:frame end", "l:frame end", "render"}));
+
+  asker.onUpdate = nullptr;
+  journal.clear();
+  world.Step(kDt);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:frame end"), 0) << "asked for in one frame only";
+}
+
+TEST_F(LifecycleTest, AComponentFreedWhileWaitingForTheEndOfTheFrameIsSkipped) {
+  GameObject& o = scene.CreateObject("o");
+  Recorder& gone = o.AddComponent<Recorder>(&journal, "g");
+  Recorder& kept = o.AddComponent<Recorder>(&journal, "k");
+  gone.RequestFrameEnd();
+  kept.RequestFrameEnd();
+  o.RemoveComponent(gone);
+  journal.clear();
+  world.Step(kDt);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "k:frame end"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "g:frame end"), 0);
 }
 
 TEST_F(LifecycleTest, PhysicsStepsAtItsFixedStepWhateverTheFrameTime) {

@@ -51,7 +51,7 @@ TEST_F(WalletTest, ACreditBurstsOutSettlesWaitsAndFliesToTheCounter) {
   int done = 0;
   money->GoldFX({400.0f, 300.0f, 0.0f}, Counting(done), 50, 15);
   EXPECT_EQ(Prefs().GetInt(base::keys::kGold), 150);  // credited at once
-  EXPECT_EQ(money->goldImage[0].step, 1);
+  EXPECT_EQ(money->goldImage[0].step, CoinStep::kSpreading);
 
   // The label covers a fifth of the way each frame; one coin pops per frame (0.01 s < one frame).
   std::vector<int> labels;
@@ -69,9 +69,9 @@ TEST_F(WalletTest, ACreditBurstsOutSettlesWaitsAndFliesToTheCounter) {
   // Spread, wait delayFly, then fly; the event waits for the fifteenth coin and runs once.
   int frames = 0;
   bool sawWaiting = false;
-  while (money->goldImage[0].step != 0 && frames < 600) {
+  while (money->goldImage[0].step != CoinStep::kFree && frames < 600) {
     EXPECT_EQ(done, 0);
-    sawWaiting = sawWaiting || money->goldImage[0].step == 3;
+    sawWaiting = sawWaiting || money->goldImage[0].step == CoinStep::kWaiting;
     world.Step(kDt);
     ++frames;
   }
@@ -83,7 +83,7 @@ TEST_F(WalletTest, ACreditBurstsOutSettlesWaitsAndFliesToTheCounter) {
 
 TEST_F(WalletTest, FlightReleasesOneCoinEveryTwoFrames) {
   money->GoldFX({400.0f, 300.0f, 0.0f}, {}, 50, 15);
-  while (money->goldImage[0].step != 2) world.Step(kDt);
+  while (money->goldImage[0].step != CoinStep::kFlying) world.Step(kDt);
   // 0.03 s between releases is two frames of 1/60 s.
   std::vector<int> released;
   for (int frame = 0; frame < 6; ++frame) {
@@ -121,8 +121,8 @@ TEST_F(WalletTest, TwoRewardsInOneFrameRunSideBySideAndAThirdStillContinues) {
   int done = 0;
   money->GoldFX({100.0f, 100.0f, 0.0f}, Counting(done), 10, 15);
   money->GoldFX({500.0f, 100.0f, 0.0f}, Counting(done), 10, 15);
-  EXPECT_EQ(money->goldImage[0].step, 1);
-  EXPECT_EQ(money->goldImage[1].step, 1);
+  EXPECT_EQ(money->goldImage[0].step, CoinStep::kSpreading);
+  EXPECT_EQ(money->goldImage[1].step, CoinStep::kSpreading);
   // No slot is free: the gold is credited without coins and its continuation runs now.
   money->GoldFX({300.0f, 100.0f, 0.0f}, Counting(done), 10, 15);
   EXPECT_EQ(done, 1);

@@ -78,5 +78,28 @@ TEST_F(MeshCombinerTest, ARecombineFollowsMovedAndRemovedChildren) {
   EXPECT_EQ(combiner.Combine(), boxMesh->GetTriangleCount());
 }
 
+TEST_F(MeshCombinerTest, CombiningAtTheEndOfTheFrameMergesOnceWhatIsThereThen) {
+  GameObject& a = AddBox(holder, {0, 0, 0});
+  AddBox(holder, {2, 0, 0});
+  combiner.Combine();
+  const std::uint64_t before = combiner.GetCombineCount();
+  for (int i = 0; i < 3; ++i) combiner.CombineAtFrameEnd();
+  a.SetActive(false);
+  EXPECT_EQ(combiner.GetCombineCount(), before) << "nothing is merged before the frame ends";
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(combiner.GetCombineCount(), before + 1);
+  EXPECT_EQ(combiner.GetCombinedMesh()->GetTriangleCount(), boxMesh->GetTriangleCount()) << "the frame's last state";
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(combiner.GetCombineCount(), before + 1) << "one request, one merge";
+}
+
+TEST_F(MeshCombinerTest, ACombinerFreedBeforeTheEndOfTheFrameIsLeftAlone) {
+  AddBox(holder, {0, 0, 0});
+  combiner.CombineAtFrameEnd();
+  holder.RemoveComponent(combiner);
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(holder.GetComponent<MeshFilter>(), nullptr) << "no merge ran for the freed combiner";
+}
+
 }  // namespace
 }  // namespace platform

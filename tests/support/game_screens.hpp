@@ -100,7 +100,7 @@ class GameScreens {
   bool LetCoinsLand() {
     return StepUntil([] {
       const auto& slots = progress::MoneyFX::ins->goldImage;
-      return std::all_of(slots.begin(), slots.end(), [](const progress::MoneyFX::GoldImage& slot) { return slot.step == 0; });
+      return std::all_of(slots.begin(), slots.end(), [](const progress::MoneyFX::GoldImage& slot) { return slot.step == progress::CoinStep::kFree; });
     });
   }
 

@@ -123,7 +123,7 @@ class TrapGame {
     probe.AddComponent<platform::RigidBody>(settings);
     auto& record = probe.AddComponent<city::FragmentControl>();
     record._BuildingControl = &debrisOwner;
-    record.status = city::kAtRest;
+    record.status = city::FragmentStatus::kAtRest;
     return probe;
   }
   /// Side of a probe's box.
@@ -133,8 +133,8 @@ class TrapGame {
   /// debris it pushes as loose, and the probe is put back to rest here.
   static bool TakeBlast(platform::GameObject& probe) {
     auto& record = *probe.GetComponent<city::FragmentControl>();
-    const bool hit = record.status == city::kLoose;
-    record.status = city::kAtRest;
+    const bool hit = record.status == city::FragmentStatus::kLoose;
+    record.status = city::FragmentStatus::kAtRest;
     return hit;
   }
 

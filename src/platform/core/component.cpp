@@ -5,7 +5,17 @@
 
 namespace platform {
 
+Component::~Component() {
+  if (m_frameEndQueued) GetWorld().ForgetFrameEnd(*this);
+}
+
 World& Component::GetWorld() const { return m_object->GetWorld(); }
+
+void Component::RequestFrameEnd() {
+  if (m_frameEndQueued) return;
+  m_frameEndQueued = true;
+  GetWorld().m_frameEnds.push_back(this);
+}
 
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;

@@ -15,10 +15,12 @@ class CopyMap;
 /// Base of everything attached to a scene object. The object owns its components.
 /// Hooks, in the order a world calls them: OnCreate (the first time the object is active),
 /// OnShown / OnHidden (whenever the component becomes active and enabled, or stops being so),
-/// OnContact / OnTriggerEnter (from the physics step), OnPause, OnQuit and OnDestroy.
+/// OnContact / OnTriggerEnter (from the physics step), OnFrameEnd (when asked for), OnPause,
+/// OnQuit and OnDestroy.
 class Component {
  public:
-  virtual ~Component() = default;
+  /// A component still waiting for its OnFrameEnd is taken off the world's list.
+  virtual ~Component();
   Component& operator=(const Component&) = delete;
 
   /// The object this component is attached to.
@@ -52,6 +54,12 @@ class Component {
   virtual void OnContact(const Contact& /*contact*/) {}
   /// Another collider entered one of this object's triggers, or this trigger entered it.
   virtual void OnTriggerEnter(const Contact& /*contact*/) {}
+  /// Once at the end of a frame in which RequestFrameEnd was called: after the per-frame hooks
+  /// and the sequences, before the systems draw. It runs whether or not the component is live.
+  virtual void OnFrameEnd() {}
+  /// Asks for one OnFrameEnd at the end of this frame; asking again before then adds nothing,
+  /// so work asked for many times in a frame is done once.
+  void RequestFrameEnd();
   /// The application lost (true) or regained (false) the focus.
   virtual void OnPause(bool /*paused*/) {}
   /// The application is quitting.
@@ -71,6 +79,7 @@ class Component {
   bool m_enabled = true;
   bool m_created = false;
   bool m_live = false;
+  bool m_frameEndQueued = false;
 };
 
 /// Implements Clone() for a component that copies by its copy constructor.

@@ -1,6 +1,7 @@
 #include "platform/core/world.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/copy_map.hpp"
@@ -47,6 +48,7 @@ void World::Step(float dt) {
   RunUpdates();
   m_scheduler.Tick(m_clock.GetTime(), m_clock.GetFrameCount());
   AdvanceBackgroundLoad();
+  RunFrameEnds();
   for (auto& system : m_systems) system->EndFrame();
   FreeDestroyed();
 }
@@ -257,6 +259,21 @@ void World::FreeDestroyed() {
 }
 
 void World::ForgetDestroyed(GameObject& object) { std::erase(m_toDestroy, &object); }
+
+void World::ForgetFrameEnd(Component& component) {
+  std::replace(m_frameEnds.begin(), m_frameEnds.end(), &component, static_cast<Component*>(nullptr));
+}
+
+void World::RunFrameEnds() {
+  // Indexed, not iterated: a hook may ask for more end-of-frame work, which is done in this pass.
+  for (std::size_t i = 0; i < m_frameEnds.size(); ++i) {
+    Component* component = std::exchange(m_frameEnds[i], nullptr);
+    if (component == nullptr) continue;
+    component->m_frameEndQueued = false;
+    component->OnFrameEnd();
+  }
+  m_frameEnds.clear();
+}
 
 void World::QueueMoved(GameObject& object) {
   object.m_moveQueued = true;

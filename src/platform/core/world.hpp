@@ -3,7 +3,8 @@
 // scheduler, the resources and the engine systems, and steps frames in a fixed order:
 //   scene switch -> systems' BeginFrame (input) -> fixed physics steps -> OnStart of new
 //   behaviours -> OnUpdate of every live behaviour in creation order -> due timed sequences ->
-//   one step of a background scene load -> systems' EndFrame (render, saves) -> destroyed objects freed.
+//   one step of a background scene load -> OnFrameEnd of the components that asked for it ->
+//   systems' EndFrame (render, saves) -> destroyed objects freed.
 
 #include <functional>
 #include <memory>
@@ -152,6 +153,9 @@ class World {
   void QueueMoved(GameObject& object);
   void ForgetMoved(GameObject& object);
   void ForgetDestroyed(GameObject& object);
+  void ForgetFrameEnd(Component& component);
+  /// OnFrameEnd of every component that asked for it, in the order they asked.
+  void RunFrameEnds();
   void SwitchToStagedScene();
   void AdvanceBackgroundLoad();
   void RunStarts();
@@ -179,6 +183,7 @@ class World {
   std::vector<Behaviour*> m_pendingStarts;
   std::vector<GameObject*> m_moved;
   std::vector<GameObject*> m_toDestroy;
+  std::vector<Component*> m_frameEnds;  // null where a component was freed while waiting
   float m_fixedAccumulator = 0.0f;
   bool m_paused = false;
   bool m_quitting = false;

@@ -48,6 +48,7 @@ void MeshCombiner::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 std::size_t MeshCombiner::Combine() {
+  ++m_combines;
   GameObject& self = GetGameObject();
   std::vector<Source> sources;
   std::vector<MeshRenderer*> renderers;

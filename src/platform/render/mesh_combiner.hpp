@@ -4,6 +4,7 @@
 // merged mesh keeps its memory between combines.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/component.hpp"
@@ -35,6 +36,11 @@ class MeshCombiner final : public Copyable<MeshCombiner> {
   /// a MeshRenderer to the object when it has none. A child with a combiner of its own
   /// contributes its merged mesh, not the children below it.
   std::size_t Combine();
+  /// Merges the children at the end of this frame, before drawing: however often it is asked
+  /// in a frame, the children are merged once.
+  void CombineAtFrameEnd() { RequestFrameEnd(); }
+  /// How many times the children have been merged.
+  [[nodiscard]] std::uint64_t GetCombineCount() const { return m_combines; }
   /// The merged mesh (null before the first combine).
   [[nodiscard]] const std::shared_ptr<Mesh>& GetCombinedMesh() const { return m_mesh; }
 
@@ -43,11 +49,14 @@ class MeshCombiner final : public Copyable<MeshCombiner> {
   MeshCombiner(const MeshCombiner& other);
 
  private:
+  void OnFrameEnd() override { Combine(); }
+
   std::shared_ptr<Material> m_material;
   std::shared_ptr<Mesh> m_mesh;
   bool m_disableChildren = true;
   bool m_includeHidden = false;
   bool m_bakeColors = false;
+  std::uint64_t m_combines = 0;
 };
 
 }  // namespace platform
