@@ -35,6 +35,9 @@ class Pool {
     return true;
   }
 
+  /// Takes `copy`, made elsewhere (a template placed in the scene, say), into the pool as it is.
+  void Adopt(T& copy) { m_copies.push_back(&copy); }
+
   /// The first free copy, still hidden for the taker to place and show; null when all are out.
   [[nodiscard]] T* Take() const {
     for (T* copy : m_copies) {

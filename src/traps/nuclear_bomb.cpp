@@ -1,10 +1,10 @@
 #include "traps/nuclear_bomb.hpp"
 
-#include "base/data.hpp"
 #include "city/explosion_control.hpp"
+#include "city/ground_below.hpp"
+#include "city/restart_effect.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "traps/tuning.hpp"
 
@@ -49,10 +49,9 @@ bool NuclearBomb::Launch(const platform::RaycastHit& hit) {
 
 void NuclearBomb::Think() {
   if (_Bomb == nullptr || !_Bomb->IsActiveSelf()) return;
-  platform::RaycastHit ground;
-  const bool below = GetWorld().GetSystem<platform::PhysicsWorld>()->Raycast(
-      _Bomb->GetPosition(), {0.0f, -1.0f, 0.0f}, ground, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit);
-  if (below && glm::distance(_Bomb->GetPosition(), ground.point) <= _HitDistance) Detonate();
+  // While the bomb is over empty space it keeps falling; the ray is cast again every frame.
+  const std::optional<platform::Vec3> ground = city::GroundBelow(GetWorld(), _Bomb->GetPosition());
+  if (ground && glm::distance(_Bomb->GetPosition(), *ground) <= _HitDistance) Detonate();
 }
 
 void NuclearBomb::Detonate() {
@@ -60,11 +59,7 @@ void NuclearBomb::Detonate() {
   PlaySound(_ExplosionAudio[0], nullptr, _Bomb->GetPosition());
   PlaySound(_ExplosionAudio[1], nullptr, _Bomb->GetPosition());
   _Bomb->SetActive(false);
-  if (_FX != nullptr) {
-    _FX->SetActive(false);
-    _FX->SetPosition(_Bomb->GetPosition() + platform::Vec3(0.0f, -1.0f, 0.0f));
-    _FX->SetActive(true);
-  }
+  if (_FX != nullptr) city::RestartEffectAt(*_FX, _Bomb->GetPosition() + platform::Vec3(0.0f, -1.0f, 0.0f));
   m_state = State::kDetonated;
   StartSequence(Explode(0));
 }

@@ -1,5 +1,6 @@
 #include "traps/plane_crash.hpp"
 
+#include "city/pool.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
@@ -36,10 +37,10 @@ void PlaneCrash::OnStart() {
     m_anchor = camera.GetChildCount() > 0 ? camera.GetChild(0) : &camera;
   }
   if (!_Planes.empty()) {
-    GameObject& original = _Planes[0]->GetGameObject();
-    for (std::size_t i = 1; i < _Planes.size(); ++i) {
-      _Planes[i] = GetWorld().Instantiate(original, &GetGameObject()).GetComponent<PlaneTrap>();
-    }
+    city::Pool<PlaneTrap> pool;
+    pool.Adopt(*_Planes[0]);
+    pool.Fill(GetWorld(), _Planes[0]->GetGameObject(), &GetGameObject(), _Planes.size() - 1);
+    _Planes = pool.GetCopies();
   }
   for (PlaneTrap* plane : _Planes) plane->SetupALL();
   ActiveRandomInHome();
