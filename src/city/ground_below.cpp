@@ -7,9 +7,9 @@
 namespace city {
 
 std::optional<platform::Vec3> GroundBelow(platform::World& world, platform::Vec3 point) {
+  auto* physics = world.GetSystem<platform::PhysicsWorld>();
   platform::RaycastHit hit;
-  if (!world.GetSystem<platform::PhysicsWorld>()->Raycast(point, {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited,
-                                                         base::Data::ins->LayerCanHit)) {
+  if (!physics->Raycast(point, {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit)) {
     return std::nullopt;
   }
   return hit.point;

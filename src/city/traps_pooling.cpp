@@ -15,7 +15,8 @@ void TrapsPooling::OnStart() {
   platform::World& world = GetWorld();
   for (Weapons& kind : _Weapon) {
     const platform::GameObject* original = world.GetResources().LoadTemplate("Bullets/" + kind.name);
-    if (original != nullptr) kind.bullets.Fill(world, *original, &GetGameObject(), static_cast<std::size_t>(std::max(kind.amount, 0)));
+    if (original == nullptr) continue;
+    kind.bullets.Fill(world, *original, &GetGameObject(), static_cast<std::size_t>(std::max(kind.amount, 0)));
   }
 }
 
