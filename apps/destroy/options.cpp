@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "traps/trap_names.hpp"
+
 namespace destroy {
 namespace {
 
@@ -16,6 +18,8 @@ struct OptionRule {
   std::string_view help;
   // Applies the value; returns an error text, or empty when it is acceptable.
   std::function<std::string(Options&, std::string_view)> apply;
+  // The value may be left out: the next word is taken only when it is no option.
+  bool valueOptional = false;
 };
 
 template <class T>
@@ -94,6 +98,23 @@ const std::vector<OptionRule>& Rules() {
        [](Options& o, std::string_view) { o.skipSplash = true; return std::string(); }},
       {"--demo", "", "play a session by itself (map 0, the shop, a trial, a bought map played), print its figures and quit",
        [](Options& o, std::string_view) { o.demo = true; return std::string(); }},
+      {"--tour", "[NAME,...]",
+       "play the named traps (every built trap when none is named) one after another, each on a fresh map, and print what each did",
+       [](Options& o, std::string_view v) {
+         o.tour = true;
+         // A list of names split at its commas: an empty piece (a stray comma) names no trap.
+         for (std::size_t start = 0; !v.empty() && start <= v.size();) {
+           const std::size_t comma = std::min(v.find(',', start), v.size());
+           const std::string_view name = v.substr(start, comma - start);
+           if (traps::ResetOrderOf(name) == traps::kTrapNames.size()) {
+             return "--tour expects trap controller names such as NuclearBomb or DropBombs, got '" + std::string(name) + "'";
+           }
+           o.tourTraps.emplace_back(name);
+           start = comma + 1;
+         }
+         return std::string();
+       },
+       true},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };
@@ -136,6 +157,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (!rule->valueName.empty()) {
       if (hasInlineValue) {
         value = inlineValue;
+      } else if (rule->valueOptional) {
+        if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) value = args[++i];
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {

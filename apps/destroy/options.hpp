@@ -41,6 +41,10 @@ struct Options {
   bool skipSplash = false;
   /// Play a scripted session with no window and print its figures.
   bool demo = false;
+  /// Play a tour of the traps and print what each did.
+  bool tour = false;
+  /// The traps of the tour by controller name; empty: every trap that is built, in bar order.
+  std::vector<std::string> tourTraps;
   /// Print the usage text and exit.
   bool help = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "content/scenes/demo_session.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/launch_scenes.hpp"
+#include "content/scenes/tour_session.hpp"
 #include "content/ui/panels_scene.hpp"
 #include "content/ui/shop_scene.hpp"
 #include "platform/core/frame_loop.hpp"
@@ -56,8 +58,14 @@ int RunBench(const Options& options) {
 // or, skipping it, from the loading screen.
 std::string FirstScene(const Options& options) {
   if (!options.scene.empty()) return options.scene;
-  if (options.map >= 0) return content::kCitySceneName;
-  return options.skipSplash || options.demo ? content::kLoadingSceneName : content::kSplashSceneName;
+  if (options.map >= 0 && !options.tour) return content::kCitySceneName;
+  return options.skipSplash || options.demo || options.tour ? content::kLoadingSceneName : content::kSplashSceneName;
+}
+
+// A tour writes to a folder of its own unless told: the player's saves are never touched.
+std::string TourDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "destroy-tour-XXXXXX").string();
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
 }  // namespace
@@ -84,7 +92,8 @@ int Run(const Options& options) {
     content::SetAssetsFolder(options.assetsDir);
   }
   if (!options.bench.empty()) return RunBench(options);
-  const std::string root = platform::DataFolder::Resolve(options.dataDir);
+  const std::string root =
+      platform::DataFolder::Resolve(options.tour && options.dataDir.empty() ? TourDataFolder() : options.dataDir);
   if (root.empty()) return 1;
   Log::OpenFile(platform::DataFolder(root).PathOf("destroy.log"));
   Log::Info("data folder: " + root);
@@ -95,9 +104,9 @@ int Run(const Options& options) {
   platform::ScriptedInput script;
   if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
   platform::World world(options.seed);
-  if (options.demo) {
-    // The demo keeps time by its own frames: the wall clock follows game time from the start, so
-    // the loading panels close on the same frame and the session plays alike on every machine.
+  if (options.demo || options.tour) {
+    // A self-running session keeps time by its own frames: the wall clock follows game time from
+    // the start, so the loading panels close on the same frame and it plays alike on every machine.
     platform::Clock& clock = world.GetClock();
     clock.SetWallClockSource([&clock, start = clock.GetWallClock()] {
       return start + std::chrono::duration_cast<platform::Clock::WallTime::duration>(std::chrono::duration<double>(clock.GetTime()));
@@ -122,19 +131,25 @@ int Run(const Options& options) {
   const std::string first = FirstScene(options);
   if (!world.LoadScene(first)) return 1;
   content::DemoFigures demo;
-  bool demoStarted = false;
+  content::TourFigures tour;
+  bool sessionStarted = false;
 
   platform::FrameLoopSettings loop;
   // A headless run lasts long enough for its screenshots and script; a window runs until closed.
   std::int64_t lastFrame = std::max(kHeadlessFrames, static_cast<std::int64_t>(script.GetLastFrame()) + 1);
   for (const Options::Screenshot& shot : options.screenshots) lastFrame = std::max(lastFrame, shot.frame);
   // A demo ends by itself.
-  loop.frames = options.frames >= 0 ? options.frames : options.demo ? -1 : headless ? lastFrame : -1;
+  loop.frames = options.frames >= 0 ? options.frames : options.demo || options.tour ? -1 : headless ? lastFrame : -1;
   loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : headless ? kHeadlessFrameTime : 0.0f;
   loop.beforeFrame = [&] {
-    if (options.demo && !demoStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
-      world.GetActiveScene().CreateObject("Demo").AddComponent<content::DemoSession>(&demo);
-      demoStarted = true;
+    if ((options.demo || options.tour) && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
+      platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : "Tour");
+      if (options.demo) {
+        session.AddComponent<content::DemoSession>(&demo);
+      } else {
+        session.AddComponent<content::TourSession>(options.tourTraps, std::max(options.map, 0), &tour);
+      }
+      sessionStarted = true;
     }
     const auto next = static_cast<std::int64_t>(world.GetClock().GetFrameCount()) + 1;
     for (const Options::Screenshot& shot : options.screenshots) {
@@ -157,10 +172,23 @@ int Run(const Options& options) {
             << "gold_before: " << demo.goldBefore << "\n"
             << "gold_after: " << demo.goldAfter << "\n";
   }
+  if (options.tour) {
+    for (const content::TourResult& trap : tour.traps) {
+      figures << "tour_" << trap.name << "_floors: " << trap.floors << "\n"
+              << "tour_" << trap.name << "_fragments: " << trap.fragments << "\n"
+              << "tour_" << trap.name << "_uses: " << trap.uses << "\n"
+              << "tour_" << trap.name << "_p99_frame_ms: " << trap.p99FrameMs << "\n";
+    }
+    figures << "tour_traps: " << tour.traps.size() << "\n";
+  }
   std::fputs(figures.str().c_str(), stdout);
   std::fflush(stdout);  // figures must reach the pipe even if a sanitizer ends the process at exit
   if (options.demo && !demo.finished) {
     Log::Error("the demo session did not reach its end");
+    return 1;
+  }
+  if (options.tour && !tour.finished) {
+    Log::Error(tour.error.empty() ? "the tour did not reach its end" : tour.error);
     return 1;
   }
   return 0;

@@ -69,6 +69,7 @@ void TrapFrame::CountUse() {
     if (ui.cooldownImage[id] != nullptr) ui.cooldownImage[id]->GetGameObject().SetActive(true);
   }
   progress::Tally::TrapUsed(_Type, _ID, m_use.achievement, m_use.summaryAmount);
+  ++m_useCount;
   if (m_use.cooldown) StartSequence(FireRate());
   if (m_use.trialUse) progress::ShopControl::ins->UseTrialTrap(_Type, _ID);
 }

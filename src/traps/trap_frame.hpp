@@ -62,6 +62,8 @@ class TrapFrame : public platform::Behaviour {
   void ResetALL();
   /// The bookkeeping of the frame: what each use does.
   [[nodiscard]] const TrapUse& GetUse() const { return m_use; }
+  /// Uses counted since the scene began.
+  [[nodiscard]] int GetUseCount() const { return m_useCount; }
 
  protected:
   TrapFrame(std::string_view name, const TrapUse& use) : m_name(name), m_use(use) {}
@@ -96,6 +98,7 @@ class TrapFrame : public platform::Behaviour {
 
   std::string_view m_name;
   TrapUse m_use;
+  int m_useCount = 0;
 };
 
 }  // namespace traps

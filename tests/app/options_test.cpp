@@ -25,6 +25,28 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
   EXPECT_FALSE(p.options.help);
 }
 
+TEST(OptionsTest, TheTourTakesTrapNamesOrNone) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> traps;
+    bool headless;
+  } cases[] = {
+      {{"--tour"}, {}, false},
+      {{"--tour", "--headless"}, {}, true},
+      {{"--tour", "NuclearBomb,PlaneCrash", "--headless"}, {"NuclearBomb", "PlaneCrash"}, true},
+      {{"--tour=Monster05"}, {"Monster05"}, false},
+  };
+  for (const auto& c : cases) {
+    const ParsedOptions p = Parse(c.args);
+    ASSERT_EQ(p.error, "") << c.args[0];
+    EXPECT_TRUE(p.options.tour);
+    EXPECT_EQ(p.options.tourTraps, c.traps);
+    EXPECT_EQ(p.options.headless, c.headless);
+  }
+  EXPECT_NE(Parse({"--tour", "NuclearBomb,Nuke"}).error.find("got 'Nuke'"), std::string::npos);
+  EXPECT_NE(Parse({"--tour", "NuclearBomb,"}).error.find("got ''"), std::string::npos) << "an empty name";
+}
+
 TEST(OptionsTest, DefaultsWhenNothingIsGiven) {
   const ParsedOptions p = Parse({});
   EXPECT_EQ(p.error, "");
@@ -128,7 +150,7 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
 
 TEST(OptionsTest, UsageListsEveryOption) {
   const std::string usage = UsageText();
-  for (const char* name : {"--headless", "--data-dir", "--assets", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
+  for (const char* name : {"--headless", "--data-dir", "--assets", "--tour", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
                            "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "base/pref_keys.hpp"
-#include "city/building_control.hpp"
+#include "content/scenes/pointer_play.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
-#include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_point.hpp"
@@ -21,7 +19,6 @@
 #include "progress/shop_control.hpp"
 #include "progress/usability.hpp"
 #include "settings/setting.hpp"
-#include "shell/loading.hpp"
 #include "shell/main_ui.hpp"
 
 namespace content {
@@ -37,12 +34,6 @@ constexpr double kPastTheReward = 0.5;
 constexpr float kAimHeight = 8.0f;
 // Gold offers watched at most while saving up for the map.
 constexpr int kMostOffers = 20;
-
-bool LoadingPanelsUp() {
-  const shell::Loading* loading = shell::Loading::ins;
-  return loading != nullptr && loading->IsKept() &&
-         (loading->_DisclaimerBG->IsActiveSelf() || loading->_LoadingBG->IsActiveSelf());
-}
 
 platform::Button& ButtonAt(platform::Scene& scene, const std::string& path) {
   return *scene.Find(path)->GetComponent<platform::Button>();
@@ -61,38 +52,9 @@ int DemoSession::Gold() const {
   return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kGold);
 }
 
-void DemoSession::PressAt(platform::Vec2 pixel) {
-  auto& input = *GetWorld().GetSystem<platform::Input>();
-  input.Push({platform::InputEvent::Kind::kPointerDown, pixel});
-  input.Push({platform::InputEvent::Kind::kPointerUp, pixel});
-}
-
-void DemoSession::TapBuilding(int index) {
-  const auto& buildings = city::MapControl::ins->_Building[static_cast<std::size_t>(city::MapControl::ins->_MapPlaying)].building;
-  const city::BuildingControl& building = *buildings[static_cast<std::size_t>(index) % buildings.size()];
-  const platform::Camera* camera = platform::Camera::GetMain(GetWorld());
-  const platform::Vec3 screen = camera->WorldToScreenPoint(building.GetGameObject().GetPosition() + platform::Vec3(0.0f, kAimHeight, 0.0f));
-  PressAt({screen.x, screen.y});
-}
-
-void DemoSession::PressAdClose() {
-  PressAt(platform::ScreenPointOf(*GetWorld().GetPersistentScene().Find("Ad Screen/Full Screen/Card/Close")));
-}
-
-platform::Sequence DemoSession::CloseAdvertisement() {
-  const platform::AdService* ads = GetWorld().GetSystem<platform::AdService>();
-  if (ads == nullptr) co_return;
-  const platform::AdScreenKind kind = ads->GetScreen();
-  if (kind != platform::AdScreenKind::kInterstitial && kind != platform::AdScreenKind::kAppOpen) co_return;
-  Say("closing an advertisement");
-  PressAdClose();
-  co_await platform::NextFrame();
-  co_await platform::NextFrame();
-}
-
 platform::Sequence DemoSession::Click(platform::Button& button) {
-  co_await StartSequence(CloseAdvertisement());
-  PressAt(platform::ScreenPointOf(button.GetGameObject()));
+  co_await StartSequence(CloseAdvertisement(GetWorld()));
+  PressAt(GetWorld(), platform::ScreenPointOf(button.GetGameObject()));
   co_await platform::Wait(kLook);
 }
 
@@ -102,7 +64,7 @@ platform::Sequence DemoSession::WatchRewardedVideo(platform::Button& button) {
   if (ads == nullptr || ads->GetScreen() != platform::AdScreenKind::kRewarded) co_return;
   while (ads->GetWatched() < platform::AdService::kRewardedLength) co_await platform::NextFrame();
   co_await platform::Wait(kPastTheReward);
-  PressAdClose();
+  PressAdClose(GetWorld());
   co_await platform::Wait(kLook);
 }
 
@@ -111,7 +73,7 @@ platform::Sequence DemoSession::BombTheCity() {
   const int count = static_cast<int>(map.building.size());
   for (int bomb = 0; bomb < kBombs; ++bomb) {
     // The first, the middle and the last third of the street.
-    TapBuilding(count * (2 * bomb + 1) / (2 * kBombs));
+    PressAt(GetWorld(), BuildingPoint(GetWorld(), count * (2 * bomb + 1) / (2 * kBombs), kAimHeight));
     co_await platform::Wait(kBetweenBombs);
   }
 }

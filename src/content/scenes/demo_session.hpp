@@ -67,14 +67,6 @@ class DemoSession final : public platform::Copyable<DemoSession, platform::Behav
   platform::Sequence WatchRewardedVideo(platform::Button& button);
   /// Clicks `button` where the screen shows it, after closing any advertisement over it.
   platform::Sequence Click(platform::Button& button);
-  /// Closes an interstitial or app-open advertisement on screen.
-  platform::Sequence CloseAdvertisement();
-  /// Presses the close control of the advertisement on screen.
-  void PressAdClose();
-  /// Presses and releases the pointer at screen pixel `pixel`.
-  void PressAt(platform::Vec2 pixel);
-  /// A tap at the screen point of building `index` of the map in play.
-  void TapBuilding(int index);
   [[nodiscard]] int Gold() const;
   /// Logs a step of the session with its frame.
   void Say(const std::string& step) const;

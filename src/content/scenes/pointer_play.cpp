@@ -1,0 +1,53 @@
+#include "content/scenes/pointer_play.hpp"
+
+#include "city/building_control.hpp"
+#include "city/map_control.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/services/ad_service.hpp"
+#include "platform/ui/ui_point.hpp"
+#include "shell/loading.hpp"
+
+namespace content {
+
+bool LoadingPanelsUp() {
+  const shell::Loading* loading = shell::Loading::ins;
+  return loading != nullptr && loading->IsKept() &&
+         (loading->_DisclaimerBG->IsActiveSelf() || loading->_LoadingBG->IsActiveSelf());
+}
+
+void PressAt(platform::World& world, platform::Vec2 pixel) {
+  auto& input = *world.GetSystem<platform::Input>();
+  input.Push({platform::InputEvent::Kind::kPointerDown, pixel});
+  input.Push({platform::InputEvent::Kind::kPointerUp, pixel});
+}
+
+void PressAdClose(platform::World& world) {
+  PressAt(world, platform::ScreenPointOf(*world.GetPersistentScene().Find("Ad Screen/Full Screen/Card/Close")));
+}
+
+platform::Sequence CloseAdvertisement(platform::World& world) {
+  const platform::AdService* ads = world.GetSystem<platform::AdService>();
+  if (ads == nullptr) co_return;
+  const platform::AdScreenKind kind = ads->GetScreen();
+  if (kind != platform::AdScreenKind::kInterstitial && kind != platform::AdScreenKind::kAppOpen) co_return;
+  platform::Log::Info("closing an advertisement");
+  PressAdClose(world);
+  co_await platform::NextFrame();
+  co_await platform::NextFrame();
+}
+
+platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
+  const city::MapControl& maps = *city::MapControl::ins;
+  const auto& buildings = maps._Building[static_cast<std::size_t>(maps._MapPlaying)].building;
+  const city::BuildingControl& building = *buildings[static_cast<std::size_t>(index) % buildings.size()];
+  const platform::Vec3 screen =
+      platform::Camera::GetMain(world)->WorldToScreenPoint(building.GetGameObject().GetPosition() + platform::Vec3(0.0f, height, 0.0f));
+  return {screen.x, screen.y};
+}
+
+}  // namespace content

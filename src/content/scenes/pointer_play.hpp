@@ -1,0 +1,26 @@
+#pragma once
+// Playing the game through the pointer, as the self-running sessions (the demo, the tour of the
+// traps) do: presses where the screen shows a thing, advertisements closed as a player closes
+// them, and the loading panels waited out.
+
+#include "platform/core/math.hpp"
+#include "platform/core/sequence.hpp"
+
+namespace platform {
+class World;
+}  // namespace platform
+
+namespace content {
+
+/// Whether the loading panels still cover the game.
+[[nodiscard]] bool LoadingPanelsUp();
+/// Presses and releases the pointer at screen pixel `pixel`.
+void PressAt(platform::World& world, platform::Vec2 pixel);
+/// Presses the close control of the advertisement on screen.
+void PressAdClose(platform::World& world);
+/// Closes an interstitial or app-open advertisement on screen; nothing when there is none.
+platform::Sequence CloseAdvertisement(platform::World& world);
+/// The screen point of building `index` (wrapping) of the map in play, `height` up from its foot.
+[[nodiscard]] platform::Vec2 BuildingPoint(platform::World& world, int index, float height);
+
+}  // namespace content

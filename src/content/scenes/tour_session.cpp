@@ -1,0 +1,198 @@
+#include "content/scenes/tour_session.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "content/scenes/pointer_play.hpp"
+#include "city/building_control.hpp"
+#include "city/floor_control.hpp"
+#include "city/fragment_control.hpp"
+#include "city/map_control.hpp"
+#include "city/summary.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/log/log.hpp"
+#include "platform/ui/ui_point.hpp"
+#include "progress/shop_control.hpp"
+#include "progress/summary_counter.hpp"
+#include "progress/trap_bar_view.hpp"
+#include "traps/select_trap.hpp"
+#include "traps/trap_frame.hpp"
+
+namespace content {
+namespace {
+
+// Seconds for a map load and for a look at the armed bar.
+constexpr double kSettle = 1.5;
+constexpr double kLook = 0.5;
+// A trap plays at least this long, and is over once the city has been still this long.
+constexpr double kLeastSeconds = 3.0;
+constexpr double kStillSeconds = 2.0;
+// A held trap is held this long, dragged across the street.
+constexpr double kHoldSeconds = 2.0;
+// The tap aims this high up the building.
+constexpr float kAimHeight = 8.0f;
+
+/// How a player fires a trap: a tap on the city, or the finger held down and dragged across it.
+enum class Gesture : std::uint8_t { kTap, kHoldAndDrag };
+
+constexpr struct {
+  std::string_view name;
+  Gesture gesture;
+} kGestures[] = {
+    {"LazeControl", Gesture::kHoldAndDrag},
+    {"BlackHoleControl", Gesture::kHoldAndDrag},
+};
+
+Gesture GestureOf(std::string_view name) {
+  for (const auto& entry : kGestures) {
+    if (entry.name == name) return entry.gesture;
+  }
+  return Gesture::kTap;
+}
+
+double Percentile99(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto at = static_cast<std::ptrdiff_t>((values.size() - 1) * 99 / 100);
+  std::nth_element(values.begin(), values.begin() + at, values.end());
+  return values[static_cast<std::size_t>(at)];
+}
+
+const std::vector<city::BuildingControl*>& BuildingsInPlay() {
+  const city::MapControl& maps = *city::MapControl::ins;
+  return maps._Building[static_cast<std::size_t>(maps._MapPlaying)].building;
+}
+
+}  // namespace
+
+void TourSession::OnStart() { StartSequence(Play()); }
+
+void TourSession::OnUpdate() {
+  const double now = GetWorld().GetClock().GetRealtime();
+  if (m_lastRealtime >= 0.0) m_frameMs.push_back((now - m_lastRealtime) * 1000.0);
+  m_lastRealtime = now;
+}
+
+void TourSession::Say(const std::string& step) const {
+  // The frame number lets a screenshot be taken at any step of the tour.
+  platform::Log::Info("tour: frame " + std::to_string(GetWorld().GetClock().GetFrameCount()) + ": " + step);
+}
+
+std::vector<traps::TrapFrame*> TourSession::TrapsToPlay() {
+  std::vector<traps::TrapFrame*> built = traps::SelectTrap::ins->GetTraps();
+  std::sort(built.begin(), built.end(), [](const traps::TrapFrame* a, const traps::TrapFrame* b) {
+    return std::pair(a->_Type, a->_ID) < std::pair(b->_Type, b->_ID);
+  });
+  if (m_names.empty()) return built;
+  std::vector<traps::TrapFrame*> asked;
+  for (const std::string& name : m_names) {
+    const auto it = std::find_if(built.begin(), built.end(), [&name](const traps::TrapFrame* trap) { return trap->GetTrapName() == name; });
+    if (it == built.end()) {
+      m_figures->error = "--tour: '" + name + "' is not built yet";
+      return {};
+    }
+    asked.push_back(*it);
+  }
+  return asked;
+}
+
+int TourSession::LooseFragments() const {
+  int loose = 0;
+  for (const city::BuildingControl* building : BuildingsInPlay()) {
+    for (const city::FloorControl* floor : building->_FloorControl) {
+      for (const platform::GameObject* fragment : floor->_Fragments) {
+        const auto* record = fragment->GetComponent<city::FragmentControl>();
+        if (record != nullptr && record->status != city::FragmentStatus::kInFloor) ++loose;
+      }
+    }
+  }
+  return loose;
+}
+
+void TourSession::Push(platform::InputEvent::Kind kind, platform::Vec2 pixel) const {
+  GetWorld().GetSystem<platform::Input>()->Push({kind, pixel});
+}
+
+platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
+  const int middle = static_cast<int>(BuildingsInPlay().size()) / 2;
+  if (GestureOf(trap.GetTrapName()) == Gesture::kTap) {
+    PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
+    co_return;
+  }
+  // Down on one building, dragged across its neighbours, lifted at the last.
+  const platform::Vec2 from = BuildingPoint(GetWorld(), middle - 1, kAimHeight);
+  const platform::Vec2 to = BuildingPoint(GetWorld(), middle + 1, kAimHeight);
+  Push(platform::InputEvent::Kind::kPointerDown, from);
+  const double start = GetWorld().GetClock().GetTime();
+  for (double held = 0.0; held < kHoldSeconds; held = GetWorld().GetClock().GetTime() - start) {
+    co_await platform::NextFrame();
+    Push(platform::InputEvent::Kind::kPointerMove, from + (to - from) * static_cast<float>(held / kHoldSeconds));
+  }
+  Push(platform::InputEvent::Kind::kPointerUp, to);
+}
+
+platform::Sequence TourSession::WaitUntilOver(double startedAt) {
+  const platform::Clock& clock = GetWorld().GetClock();
+  int lastLoose = -1;
+  float lastFloors = -1.0f;
+  double stillSince = clock.GetTime();
+  while (clock.GetTime() - startedAt < kMostSeconds) {
+    co_await platform::NextFrame();
+    const int loose = LooseFragments();
+    const float floors = city::Summary::ins->_Amount[static_cast<std::size_t>(progress::SummaryKind::kFloorsDestroyed)];
+    if (loose != lastLoose || floors != lastFloors) stillSince = clock.GetTime();
+    lastLoose = loose;
+    lastFloors = floors;
+    const bool longEnough = clock.GetTime() - startedAt >= kLeastSeconds;
+    if (longEnough && clock.GetTime() - stillSince >= kStillSeconds) co_return;
+  }
+}
+
+platform::Sequence TourSession::PlayTrap(traps::TrapFrame& trap) {
+  city::MapControl::ins->LoadMap(m_map);
+  co_await platform::Wait(kSettle);
+  traps::SelectTrap& bar = *traps::SelectTrap::ins;
+  const traps::SelectUI& family = bar._UI[static_cast<std::size_t>(trap._Type)];
+  // Armed as a player arms it: its family's tab, then its button.
+  for (platform::GameObject* button : {family.type, family.traps[static_cast<std::size_t>(trap._ID)]}) {
+    co_await StartSequence(CloseAdvertisement(GetWorld()));
+    PressAt(GetWorld(), platform::ScreenPointOf(*button));
+    co_await platform::Wait(kLook);
+  }
+  const std::string name(trap.GetTrapName());
+  const int usesBefore = trap.GetUseCount();
+  m_frameMs.clear();
+  Say(name);
+  const double startedAt = GetWorld().GetClock().GetTime();
+  co_await StartSequence(Fire(trap));
+  co_await StartSequence(WaitUntilOver(startedAt));
+  m_figures->traps.push_back({name,
+                              static_cast<int>(city::Summary::ins->_Amount[static_cast<std::size_t>(progress::SummaryKind::kFloorsDestroyed)]),
+                              LooseFragments(), trap.GetUseCount() - usesBefore, Percentile99(m_frameMs)});
+}
+
+platform::Sequence TourSession::Play() {
+  while (LoadingPanelsUp()) co_await platform::NextFrame();
+  const auto maps = static_cast<int>(city::MapControl::ins->_Building.size());
+  if (m_map >= maps) m_figures->error = "--map " + std::to_string(m_map) + ": the game has maps 0 to " + std::to_string(maps - 1);
+  const std::vector<traps::TrapFrame*> traps = m_figures->error.empty() ? TrapsToPlay() : std::vector<traps::TrapFrame*>{};
+  if (!m_figures->error.empty()) {
+    GetWorld().Quit();
+    co_return;
+  }
+  // Every trap is the player's for the tour: the tour's own data folder keeps the grants.
+  progress::ShopControl& shop = *progress::ShopControl::ins;
+  for (const traps::TrapFrame* trap : traps) shop.GrantTrap(trap->_Type, trap->_ID);
+  if (progress::TrapBarView::link != nullptr) progress::TrapBarView::link->UpdateTraps();
+  const platform::GameObject& play = *GetGameObject().GetScene().Find("Canvas/Home UI/Play");
+  co_await StartSequence(CloseAdvertisement(GetWorld()));
+  PressAt(GetWorld(), platform::ScreenPointOf(play));
+  co_await platform::Wait(kSettle);
+  for (traps::TrapFrame* trap : traps) co_await StartSequence(PlayTrap(*trap));
+  m_figures->finished = true;
+  GetWorld().Quit();
+}
+
+}  // namespace content
