@@ -16,9 +16,12 @@
 #include "content/shop_settings.hpp"
 #include "content/trap_tuning.hpp"
 #include "platform/core/world.hpp"
+#include "traps/drop_bombs.hpp"
+#include "traps/drop_cluster_bomb.hpp"
 #include "traps/nuclear_bomb.hpp"
 #include "traps/plane_crash.hpp"
 #include "traps/plane_trap.hpp"
+#include "traps/rocket_control.hpp"
 
 namespace traps {
 namespace {
@@ -84,6 +87,29 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(crash._Planes[0]->_ExplodeRadius, file["PlaneCrash"]["Plane"]["ExplodeRadius"].get<float>());
   EXPECT_EQ(crash._Type, 1);
   EXPECT_EQ(crash._ID, 3);
+
+  const DropBombs& bombs = *DropBombs::ins;
+  EXPECT_EQ(bombs._DropBombPosition.size(), file["DropBombs"]["DropBombPosition"].size());
+  EXPECT_EQ(bombs._DropBombPosition[3], file["DropBombs"]["DropBombPosition"][3].get<float>());
+  EXPECT_EQ(bombs._Bombs.size(), file["DropBombs"]["BombPool"].get<std::size_t>());
+  EXPECT_EQ(bombs._HeighToReset, file["DropBombs"]["HeighToReset"].get<float>());
+  EXPECT_TRUE(bombs._Planes[0]->_DontPlusSummary);
+  EXPECT_EQ(bombs._Type, 1);
+  EXPECT_EQ(bombs._ID, 0);
+
+  const DropClusterBomb& cluster = *DropClusterBomb::ins;
+  EXPECT_EQ(cluster._ChildBombsAmount, file["DropClusterBomb"]["ChildBombsAmount"].get<int>());
+  EXPECT_EQ(cluster._ParentBombAudio, file["DropClusterBomb"]["ParentBombAudio"].get<int>());
+  EXPECT_EQ(cluster._Bombs.size(), file["DropClusterBomb"]["ChildBombPool"].get<std::size_t>());
+  EXPECT_EQ(cluster._Planes.size(), file["DropClusterBomb"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(cluster._Type, 1);
+  EXPECT_EQ(cluster._ID, 1);
+
+  const RocketControl& rockets = *RocketControl::ins;
+  EXPECT_EQ(rockets._DistanceHit, file["RocketControl"]["DistanceHit"].get<float>());
+  EXPECT_EQ(rockets._Rockets.size(), file["RocketControl"]["RocketPool"].get<std::size_t>());
+  EXPECT_EQ(rockets._Type, 0);
+  EXPECT_EQ(rockets._ID, 4);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -108,6 +134,14 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/NuclearBomb/FX", "FX/Nowhere", "traps.json: NuclearBomb.FX: expected the path of an effect template, got \"FX/Nowhere\""},
       {"/NuclearBomb/Radius", 5, "traps.json: NuclearBomb.Radius: expected no such field: the trap does not read it, got 5"},
       {"/PlaneCrash/Plane/Speed", 5, "traps.json: PlaneCrash.Plane.Speed: expected no such field: the trap does not read it, got 5"},
+      {"/DropBombs/DropBombPosition", json::array(),
+       "traps.json: DropBombs.DropBombPosition: expected an array of 1 to 16 entries, got an array of 0"},
+      {"/DropBombs/DropBombPosition/2", -10, "traps.json: DropBombs.DropBombPosition[2]: expected a number from 0 to 500, got -10"},
+      {"/DropClusterBomb/ChildBombPool", 0, "traps.json: DropClusterBomb.ChildBombPool: expected an integer from 1 to 128, got 0"},
+      {"/DropClusterBomb/ChildBombsAmount", 1.5, "traps.json: DropClusterBomb.ChildBombsAmount: expected an integer from 0 to 64, got 1.5"},
+      {"/DropClusterBomb/Plane/TimeResetAfterExplode", std::nullopt,
+       "traps.json: DropClusterBomb.Plane.TimeResetAfterExplode: missing, expected a number from 0 to 60"},
+      {"/RocketControl/RocketPool", std::nullopt, "traps.json: RocketControl.RocketPool: missing, expected an integer from 1 to 128"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };

@@ -13,6 +13,9 @@ namespace {
 constexpr TrapBuild kTrapBuilds[] = {
     {"NuclearBomb", BuildNuclearBomb},
     {"PlaneCrash", BuildPlaneCrash},
+    {"DropBombs", BuildDropBombs},
+    {"DropClusterBomb", BuildDropClusterBomb},
+    {"RocketControl", BuildRocketControl},
 };
 
 }  // namespace

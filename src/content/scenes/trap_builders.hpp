@@ -44,6 +44,16 @@ traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning);
 /// building, and its home-screen crashes; its record gives the pool, the plane model, the flight
 /// speed, the home target and the planes' own values.
 traps::TrapFrame& BuildPlaneCrash(platform::Scene& scene, TrapTuning& tuning);
+/// The bomb run: its pool of bombers, each laying a stick of bombs around the tapped point; its
+/// record gives the plane pool, the flight speed, the planes' own values, the bomb pool and the
+/// release distances.
+traps::TrapFrame& BuildDropBombs(platform::Scene& scene, TrapTuning& tuning);
+/// The cluster bomber: its pool of bombers, each releasing a parent bomb above the tapped point
+/// that splits into child bombs; its record gives the plane pool, the flight speed, the planes'
+/// own values and the parent and child bomb pools.
+traps::TrapFrame& BuildDropClusterBomb(platform::Scene& scene, TrapTuning& tuning);
+/// The rockets: the pool of rockets fired from near the camera; its record gives the pool's size.
+traps::TrapFrame& BuildRocketControl(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
