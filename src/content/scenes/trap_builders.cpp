@@ -13,6 +13,9 @@ namespace {
 constexpr TrapBuild kTrapBuilds[] = {
     {"NuclearBomb", BuildNuclearBomb},
     {"PlaneCrash", BuildPlaneCrash},
+    {"AttachedBomb", BuildAttachedBomb},
+    {"AttachedClusterBomb", BuildAttachedClusterBomb},
+    {"FireBomb", BuildFireBomb},
 };
 
 }  // namespace
