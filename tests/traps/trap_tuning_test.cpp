@@ -16,6 +16,9 @@
 #include "content/shop_settings.hpp"
 #include "content/trap_tuning.hpp"
 #include "platform/core/world.hpp"
+#include "traps/attached_bomb.hpp"
+#include "traps/attached_cluster_bomb.hpp"
+#include "traps/fire_bomb.hpp"
 #include "traps/nuclear_bomb.hpp"
 #include "traps/plane_crash.hpp"
 #include "traps/plane_trap.hpp"
@@ -84,6 +87,29 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(crash._Planes[0]->_ExplodeRadius, file["PlaneCrash"]["Plane"]["ExplodeRadius"].get<float>());
   EXPECT_EQ(crash._Type, 1);
   EXPECT_EQ(crash._ID, 3);
+
+  const AttachedBomb& sticky = *AttachedBomb::ins;
+  EXPECT_EQ(sticky._RateActivateBomb, file["AttachedBomb"]["RateActivateBomb"].get<float>());
+  EXPECT_EQ(sticky._LoopAudio, file["AttachedBomb"]["LoopAudio"].get<int>());
+  EXPECT_EQ(sticky._Bombs.size(), file["AttachedBomb"]["PoolSize"].get<std::size_t>());
+  ASSERT_NE(sticky._ActivateButton, nullptr);
+  EXPECT_EQ(sticky._Type, 0);
+  EXPECT_EQ(sticky._ID, 1);
+
+  const AttachedClusterBomb& cluster = *AttachedClusterBomb::ins;
+  EXPECT_EQ(cluster._LimitY, file["AttachedClusterBomb"]["LimitY"].get<float>());
+  EXPECT_EQ(cluster._AngleSplit, file["AttachedClusterBomb"]["AngleSplit"].get<float>());
+  EXPECT_EQ(cluster._Bombs.size(), file["AttachedClusterBomb"]["ChildCount"].get<std::size_t>());
+  EXPECT_EQ(cluster._Type, 0);
+  EXPECT_EQ(cluster._ID, 2);
+
+  const FireBomb& fire = *FireBomb::ins;
+  EXPECT_EQ(fire._LimitZ[1], file["FireBomb"]["LimitZ"][1].get<float>());
+  EXPECT_EQ(fire._ChildSpeedMax, file["FireBomb"]["ChildSpeedMax"].get<float>());
+  EXPECT_EQ(fire._SplitAudio, file["FireBomb"]["SplitAudio"].get<int>());
+  EXPECT_EQ(fire._Bombs.size(), file["FireBomb"]["ChildCount"].get<std::size_t>());
+  EXPECT_EQ(fire._Type, 0);
+  EXPECT_EQ(fire._ID, 3);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -108,6 +134,10 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/NuclearBomb/FX", "FX/Nowhere", "traps.json: NuclearBomb.FX: expected the path of an effect template, got \"FX/Nowhere\""},
       {"/NuclearBomb/Radius", 5, "traps.json: NuclearBomb.Radius: expected no such field: the trap does not read it, got 5"},
       {"/PlaneCrash/Plane/Speed", 5, "traps.json: PlaneCrash.Plane.Speed: expected no such field: the trap does not read it, got 5"},
+      {"/AttachedBomb/PoolSize", 0, "traps.json: AttachedBomb.PoolSize: expected an integer from 1 to 32, got 0"},
+      {"/FireBomb/ChildCount", std::nullopt, "traps.json: FireBomb.ChildCount: missing, expected an integer from 1 to 64"},
+      {"/FireBomb/LimitZ", json::array({2, -2}),
+       "traps.json: FireBomb.LimitZ: expected [low, high] with low not above high, got an array of 2"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };
