@@ -18,6 +18,9 @@
 #include "platform/core/world.hpp"
 #include "traps/drop_bombs.hpp"
 #include "traps/drop_cluster_bomb.hpp"
+#include "traps/attached_bomb.hpp"
+#include "traps/attached_cluster_bomb.hpp"
+#include "traps/fire_bomb.hpp"
 #include "traps/nuclear_bomb.hpp"
 #include "traps/plane_crash.hpp"
 #include "traps/plane_trap.hpp"
@@ -110,6 +113,28 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(rockets._Rockets.size(), file["RocketControl"]["RocketPool"].get<std::size_t>());
   EXPECT_EQ(rockets._Type, 0);
   EXPECT_EQ(rockets._ID, 4);
+  const AttachedBomb& sticky = *AttachedBomb::ins;
+  EXPECT_EQ(sticky._RateActivateBomb, file["AttachedBomb"]["RateActivateBomb"].get<float>());
+  EXPECT_EQ(sticky._LoopAudio, file["AttachedBomb"]["LoopAudio"].get<int>());
+  EXPECT_EQ(sticky._Bombs.size(), file["AttachedBomb"]["PoolSize"].get<std::size_t>());
+  ASSERT_NE(sticky._ActivateButton, nullptr);
+  EXPECT_EQ(sticky._Type, 0);
+  EXPECT_EQ(sticky._ID, 1);
+
+  const AttachedClusterBomb& stickyCluster = *AttachedClusterBomb::ins;
+  EXPECT_EQ(stickyCluster._LimitY, file["AttachedClusterBomb"]["LimitY"].get<float>());
+  EXPECT_EQ(stickyCluster._AngleSplit, file["AttachedClusterBomb"]["AngleSplit"].get<float>());
+  EXPECT_EQ(stickyCluster._Bombs.size(), file["AttachedClusterBomb"]["ChildCount"].get<std::size_t>());
+  EXPECT_EQ(stickyCluster._Type, 0);
+  EXPECT_EQ(stickyCluster._ID, 2);
+
+  const FireBomb& fire = *FireBomb::ins;
+  EXPECT_EQ(fire._LimitZ[1], file["FireBomb"]["LimitZ"][1].get<float>());
+  EXPECT_EQ(fire._ChildSpeedMax, file["FireBomb"]["ChildSpeedMax"].get<float>());
+  EXPECT_EQ(fire._SplitAudio, file["FireBomb"]["SplitAudio"].get<int>());
+  EXPECT_EQ(fire._Bombs.size(), file["FireBomb"]["ChildCount"].get<std::size_t>());
+  EXPECT_EQ(fire._Type, 0);
+  EXPECT_EQ(fire._ID, 3);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -142,6 +167,10 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/DropClusterBomb/Plane/TimeResetAfterExplode", std::nullopt,
        "traps.json: DropClusterBomb.Plane.TimeResetAfterExplode: missing, expected a number from 0 to 60"},
       {"/RocketControl/RocketPool", std::nullopt, "traps.json: RocketControl.RocketPool: missing, expected an integer from 1 to 128"},
+      {"/AttachedBomb/PoolSize", 0, "traps.json: AttachedBomb.PoolSize: expected an integer from 1 to 32, got 0"},
+      {"/FireBomb/ChildCount", std::nullopt, "traps.json: FireBomb.ChildCount: missing, expected an integer from 1 to 64"},
+      {"/FireBomb/LimitZ", json::array({2, -2}),
+       "traps.json: FireBomb.LimitZ: expected [low, high] with low not above high, got an array of 2"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };

@@ -16,6 +16,9 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"DropBombs", BuildDropBombs},
     {"DropClusterBomb", BuildDropClusterBomb},
     {"RocketControl", BuildRocketControl},
+    {"AttachedBomb", BuildAttachedBomb},
+    {"AttachedClusterBomb", BuildAttachedClusterBomb},
+    {"FireBomb", BuildFireBomb},
 };
 
 }  // namespace

@@ -54,6 +54,15 @@ traps::TrapFrame& BuildDropBombs(platform::Scene& scene, TrapTuning& tuning);
 traps::TrapFrame& BuildDropClusterBomb(platform::Scene& scene, TrapTuning& tuning);
 /// The rockets: the pool of rockets fired from near the camera; its record gives the pool's size.
 traps::TrapFrame& BuildRocketControl(platform::Scene& scene, TrapTuning& tuning);
+/// The attached bomb: its pool of bombs to stick onto the city (its size from the record) and
+/// its detonate button, on a canvas of its own.
+traps::TrapFrame& BuildAttachedBomb(platform::Scene& scene, TrapTuning& tuning);
+/// The attached cluster bomb: the parent bomb dropped onto the tapped point and its number of
+/// child bombs from the record.
+traps::TrapFrame& BuildAttachedClusterBomb(platform::Scene& scene, TrapTuning& tuning);
+/// The fire bomb: the parent bomb thrown from near the camera, waiting out of the way, and its
+/// number of child bombs from the record; the trap stands at the city centre.
+traps::TrapFrame& BuildFireBomb(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
