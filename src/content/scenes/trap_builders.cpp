@@ -13,6 +13,9 @@ namespace {
 constexpr TrapBuild kTrapBuilds[] = {
     {"NuclearBomb", BuildNuclearBomb},
     {"PlaneCrash", BuildPlaneCrash},
+    {"LazeControl", BuildLazeControl},
+    {"StormControl", BuildStormControl},
+    {"SnowStorm", BuildSnowStorm},
 };
 
 }  // namespace

@@ -44,6 +44,12 @@ traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning);
 /// building, and its home-screen crashes; its record gives the pool, the plane model, the flight
 /// speed, the home target and the planes' own values.
 traps::TrapFrame& BuildPlaneCrash(platform::Scene& scene, TrapTuning& tuning);
+/// The laser: its beam, standing at the record's beam height over the city centre.
+traps::TrapFrame& BuildLazeControl(platform::Scene& scene, TrapTuning& tuning);
+/// The thunderstorm: its clouds over its box at the record's cloud height, and its pool of bolts.
+traps::TrapFrame& BuildStormControl(platform::Scene& scene, TrapTuning& tuning);
+/// The hailstorm: its clouds over its box at the record's cloud height, and its pool of ice balls.
+traps::TrapFrame& BuildSnowStorm(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
