@@ -36,6 +36,11 @@ void TrapTuning::Span(const char* name, std::array<float, 2>& value, float min, 
   value = read;
 }
 
+void TrapTuning::Vector(const char* name, platform::Vec3& value, float min, float max) {
+  const std::vector<FieldReader> items = Field(name).Items(3, 3);
+  value = {items[0].Float(min, max), items[1].Float(min, max), items[2].Float(min, max)};
+}
+
 void TrapTuning::Sound(const char* name, int& value) { value = ReadSound(Field(name)); }
 
 void TrapTuning::Sounds(const char* name, std::span<int> values) {

@@ -28,6 +28,7 @@ class TrapTuning final : public traps::Tuning {
   void Real(const char* name, float& value, float min, float max) override;
   void Int(const char* name, int& value, int min, int max) override;
   void Span(const char* name, std::array<float, 2>& value, float min, float max) override;
+  void Vector(const char* name, platform::Vec3& value, float min, float max) override;
   void Sound(const char* name, int& value) override;
   void Sounds(const char* name, std::span<int> values) override;
 

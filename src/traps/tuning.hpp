@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 
+#include "platform/core/math.hpp"
+
 namespace traps {
 
 class Tuning {
@@ -18,6 +20,8 @@ class Tuning {
   virtual void Int(const char* name, int& value, int min, int max) = 0;
   /// A [low, high] pair within [min, max], low not above high.
   virtual void Span(const char* name, std::array<float, 2>& value, float min, float max) = 0;
+  /// A 3D vector whose three components lie in [min, max].
+  virtual void Vector(const char* name, platform::Vec3& value, float min, float max) = 0;
   /// A sound number of the game's sound table.
   virtual void Sound(const char* name, int& value) = 0;
   /// Sound numbers of the game's sound table, exactly as many as `values` holds.

@@ -23,8 +23,11 @@
 #include "traps/fire_bomb.hpp"
 #include "traps/nuclear_bomb.hpp"
 #include "traps/plane_crash.hpp"
+#include "traps/laze_control.hpp"
 #include "traps/plane_trap.hpp"
 #include "traps/rocket_control.hpp"
+#include "traps/snow_storm.hpp"
+#include "traps/storm_control.hpp"
 
 namespace traps {
 namespace {
@@ -135,6 +138,26 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(fire._Bombs.size(), file["FireBomb"]["ChildCount"].get<std::size_t>());
   EXPECT_EQ(fire._Type, 0);
   EXPECT_EQ(fire._ID, 3);
+  const LazeControl& laser = *LazeControl::ins;
+  EXPECT_EQ(laser._HitDamageRate, file["LazeControl"]["HitDamageRate"].get<float>());
+  ASSERT_NE(laser._LazeFX, nullptr);
+  EXPECT_EQ(laser._LazeFX->GetPosition().y, file["LazeControl"]["BeamHeight"].get<float>());
+  EXPECT_EQ(laser._Type, 1);
+  EXPECT_EQ(laser._ID, 2);
+
+  const StormControl& storm = *StormControl::ins;
+  EXPECT_EQ(storm._LimitZ[1], file["StormControl"]["LimitZ"][1].get<float>());
+  EXPECT_EQ(storm._FakeLightAudio, file["StormControl"]["FakeLightAudio"].get<int>());
+  EXPECT_EQ(storm._LightningFX.size(), file["StormControl"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(storm._Type, 2);
+  EXPECT_EQ(storm._ID, 3);
+
+  const SnowStorm& hail = *SnowStorm::ins;
+  EXPECT_EQ(hail._DirectionFrom.z, file["SnowStorm"]["DirectionFrom"][2].get<float>());
+  EXPECT_EQ(hail._DirectionTo.x, file["SnowStorm"]["DirectionTo"][0].get<float>());
+  EXPECT_EQ(hail._IceBall.size(), file["SnowStorm"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(hail._Type, 2);
+  EXPECT_EQ(hail._ID, 2);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -171,6 +194,11 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/FireBomb/ChildCount", std::nullopt, "traps.json: FireBomb.ChildCount: missing, expected an integer from 1 to 64"},
       {"/FireBomb/LimitZ", json::array({2, -2}),
        "traps.json: FireBomb.LimitZ: expected [low, high] with low not above high, got an array of 2"},
+      {"/SnowStorm/DirectionTo", json::array({0, -1}),
+       "traps.json: SnowStorm.DirectionTo: expected an array of 3 to 3 entries, got an array of 2"},
+      {"/SnowStorm/DirectionFrom/2", 3, "traps.json: SnowStorm.DirectionFrom[2]: expected a number from -1 to 1, got 3"},
+      {"/StormControl/PoolSize", 0, "traps.json: StormControl.PoolSize: expected an integer from 1 to 32, got 0"},
+      {"/LazeControl/ExplosionAudioRate", 101, "traps.json: LazeControl.ExplosionAudioRate: expected an integer from 0 to 100, got 101"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };

@@ -19,6 +19,9 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"AttachedBomb", BuildAttachedBomb},
     {"AttachedClusterBomb", BuildAttachedClusterBomb},
     {"FireBomb", BuildFireBomb},
+    {"LazeControl", BuildLazeControl},
+    {"StormControl", BuildStormControl},
+    {"SnowStorm", BuildSnowStorm},
 };
 
 }  // namespace

@@ -63,6 +63,12 @@ traps::TrapFrame& BuildAttachedClusterBomb(platform::Scene& scene, TrapTuning& t
 /// The fire bomb: the parent bomb thrown from near the camera, waiting out of the way, and its
 /// number of child bombs from the record; the trap stands at the city centre.
 traps::TrapFrame& BuildFireBomb(platform::Scene& scene, TrapTuning& tuning);
+/// The laser: its beam, standing at the record's beam height over the city centre.
+traps::TrapFrame& BuildLazeControl(platform::Scene& scene, TrapTuning& tuning);
+/// The thunderstorm: its clouds over its box at the record's cloud height, and its pool of bolts.
+traps::TrapFrame& BuildStormControl(platform::Scene& scene, TrapTuning& tuning);
+/// The hailstorm: its clouds over its box at the record's cloud height, and its pool of ice balls.
+traps::TrapFrame& BuildSnowStorm(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
