@@ -48,6 +48,7 @@ class AttachedBomb final : public base::Controller<AttachedBomb, TrapFrame> {
   /// The detonate button's press: sets the stuck bombs off and spends one trial use.
   void ActivateBombs();
   void Tune(Tuning& tuning) override;
+  [[nodiscard]] platform::GameObject* GetFireButton() const override { return _ActivateButton; }
   void RemapReferences(const platform::CopyMap& map) override;
 
  protected:

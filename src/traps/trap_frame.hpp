@@ -56,6 +56,8 @@ class TrapFrame : public platform::Behaviour {
   [[nodiscard]] std::string_view GetTrapName() const { return m_name; }
   /// Walks the trap's designer values (they are filled before its first frame).
   virtual void Tune(Tuning& tuning) = 0;
+  /// The on-screen button that sets off what the taps have placed, for a trap that has one.
+  [[nodiscard]] virtual platform::GameObject* GetFireButton() const { return nullptr; }
   /// Fires at the point the pointer shows on the city; a tap on nothing does nothing at all.
   void ActiveTrap();
   /// Stops the trap's sequences, hides its objects and lets it fire again.

@@ -36,7 +36,10 @@ constexpr double kHoldSeconds = 2.0;
 constexpr float kAimHeight = 8.0f;
 
 /// How a player fires a trap: a tap on the city, or the finger held down and dragged across it.
+/// A trap with a fire button is tapped onto a few buildings, then set off with its button.
 enum class Gesture : std::uint8_t { kTap, kHoldAndDrag };
+// Buildings a trap with a fire button is placed on before the button is pressed.
+constexpr int kPlacedBeforeButton = 3;
 
 constexpr struct {
   std::string_view name;
@@ -117,6 +120,14 @@ void TourSession::Push(platform::InputEvent::Kind kind, platform::Vec2 pixel) co
 
 platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
   const int middle = static_cast<int>(BuildingsInPlay().size()) / 2;
+  if (platform::GameObject* button = trap.GetFireButton()) {
+    for (int k = 0; k < kPlacedBeforeButton; ++k) {
+      PressAt(GetWorld(), BuildingPoint(GetWorld(), middle - 1 + k, kAimHeight));
+      co_await platform::Wait(kLook);
+    }
+    PressAt(GetWorld(), platform::ScreenPointOf(*button));
+    co_return;
+  }
   if (GestureOf(trap.GetTrapName()) == Gesture::kTap) {
     PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
     co_return;

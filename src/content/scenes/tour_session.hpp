@@ -1,7 +1,8 @@
 #pragma once
 // A tour of the traps that runs by itself: every trap unlocked for the tour, then one trap after
 // another, each on a freshly reset map, armed from its family tab and fired through the pointer
-// as a player would (tapped, or held and dragged across the city, as the trap needs), until its
+// as a player would (tapped, held and dragged across the city, or placed and set off with its
+// button, as the trap needs), until its
 // effect is over or 30 s of game time have passed. Each trap's start is logged with its frame,
 // for screenshots.
 
