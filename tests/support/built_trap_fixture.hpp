@@ -70,10 +70,7 @@ class BuiltTrap {
   static T& Build(TrapGame& game, std::string_view name, content::TrapBuilder build) {
     content::RegisterTrapModels(game.world.GetResources());
     content::TrapTuning record = content::LoadTrapTuning().For(name);
-    traps::TrapFrame& built = build(game.world.GetActiveScene(), record);
-    built.Tune(record);
-    record.CheckAllRead();
-    return static_cast<T&>(built);
+    return static_cast<T&>(content::BuildTunedTrap(game.world.GetActiveScene(), build, record));
   }
 };
 

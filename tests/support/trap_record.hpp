@@ -18,10 +18,7 @@ template <class T>
 T& BuildFromRecord(platform::World& world, content::TrapBuilder build, const std::string& record) {
   content::RegisterBombAndPlaneModels(world.GetResources());
   content::TrapTuning tuning(content::ParseDataFile(record, "record.json"), 52);
-  auto& trap = static_cast<T&>(build(world.GetActiveScene(), tuning));
-  trap.Tune(tuning);
-  tuning.CheckAllRead();
-  return trap;
+  return static_cast<T&>(content::BuildTunedTrap(world.GetActiveScene(), build, tuning));
 }
 
 }  // namespace test_support

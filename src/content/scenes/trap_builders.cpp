@@ -28,6 +28,13 @@ constexpr TrapBuild kTrapBuilds[] = {
 
 std::span<const TrapBuild> TrapBuilds() { return kTrapBuilds; }
 
+traps::TrapFrame& BuildTunedTrap(platform::Scene& scene, TrapBuilder build, TrapTuning& record) {
+  traps::TrapFrame& trap = build(scene, record);
+  trap.Tune(record);
+  record.CheckAllRead();
+  return trap;
+}
+
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
                 std::span<const TrapBuild> builds) {
   std::set<std::pair<int, int>> taken;
@@ -40,9 +47,7 @@ void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuni
                       std::to_string(slot->id) + "): \"" + name + "\" is built twice");
     }
     TrapTuning record = tuning.For(entry.name);
-    traps::TrapFrame& trap = entry.build(scene, record);
-    trap.Tune(record);
-    record.CheckAllRead();
+    traps::TrapFrame& trap = BuildTunedTrap(scene, entry.build, record);
     trap._Type = slot->type;
     trap._ID = slot->id;
   }

@@ -70,6 +70,10 @@ traps::TrapFrame& BuildStormControl(platform::Scene& scene, TrapTuning& tuning);
 /// The hailstorm: its clouds over its box at the record's cloud height, and its pool of ice balls.
 traps::TrapFrame& BuildSnowStorm(platform::Scene& scene, TrapTuning& tuning);
 
+/// Builds one trap with `build` into `scene`, fills its designer values from `record` and stops
+/// the reading if the record holds a field neither read; the trap, not yet on a slot.
+traps::TrapFrame& BuildTunedTrap(platform::Scene& scene, TrapBuilder build, TrapTuning& record);
+
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
