@@ -120,6 +120,9 @@ void ShopControl::TrialMap(int _id) {
 }
 
 void ShopControl::TrialEnd() {
+  // The day's first start ends the trials before anything has read the file: without reading
+  // it first, the starting records would be saved over the maps the player bought.
+  LoadJsonMaps();
   for (InforMaps& map : _InforMaps) map.trial = false;
   SaveJsonMaps();
   SetupALL();

@@ -107,7 +107,7 @@ class ShopControl final : public base::Controller<ShopControl> {
   void GrantMap(int _id);
   /// Puts the map on trial until the next day change.
   void TrialMap(int _id);
-  /// Ends every map trial (a new day).
+  /// Ends every map trial (a new day), over the records as saved.
   void TrialEnd();
   /// Loads the records, builds the window's records from its tree and refreshes everything.
   void SetupALL();
