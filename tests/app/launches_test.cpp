@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <ctime>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "support/screen_tour.hpp"
@@ -35,6 +40,22 @@ class LaunchesTest : public ::testing::Test {
                                          test_support::Launch{folder.Path(), start});
   }
 
+  /// A session started on the kept folder at `start`, played by `play` and killed (no quit):
+  /// whatever it saved is on disk, nothing else ran.
+  void KilledSession(WallTime start, const std::function<void(GameScreens&)>& play) const {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // No test macros in here: play, then die without closing anything.
+      const auto g = Launch(start);
+      play(*g);
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the session never came to its kill";
+  }
+
   TempFolder folder;
 };
 
@@ -59,6 +80,17 @@ TEST_F(LaunchesTest, AMapBoughtIsStillOwnedOnTheNextDay) {
   EXPECT_FALSE(g->Shown(Path(kShopPages, "Maps/Suburb/Lock")));
   const auto saved = nlohmann::json::parse(g->storage.Read("Shop Maps.json").value_or("null"));
   EXPECT_EQ(saved["Items"][kSuburb]["owned"], true) << saved;
+}
+
+TEST_F(LaunchesTest, AStartAfterAKillTheSameDayIsNotANewDay) {
+  Launch(Noon(10))->world.Quit();
+  KilledSession(Noon(11), [](GameScreens& g) {
+    progress::DailyMission::ins->UpdateMission(0, 4.0f);
+    g.Step();
+  });
+  const auto g = Launch(Noon(11) + std::chrono::hours(3));
+  EXPECT_EQ(progress::DailyMission::ins->_Infor[0].amount, 4.0f) << "the day's missions were renewed";
+  EXPECT_EQ(g->storage.GetPreferences().GetInt(base::keys::kLoginCount), 2);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ class Storage final : public System {
   bool Delete(std::string_view name);
   /// Moves a bad `name` aside under a fresh name (see DataFolder::KeepAside).
   std::optional<std::string> KeepAside(std::string_view name);
+  /// Whether any save waits for the end of the frame.
+  [[nodiscard]] bool HasPendingSaves() const { return !m_pending.empty(); }
   /// Writes every pending save now; false when any write failed (each failure logged).
   bool Flush();
 
