@@ -31,6 +31,11 @@ class JsonSaveFile {
   /// Replaces the file with `live`.
   void Save(const std::vector<Record>& live) const { m_storage->Save(m_fileName, JsonHelper::ToJson(live)); }
 
+  /// Replaces the file with `live` before returning; false when the write failed.
+  [[nodiscard]] bool SaveNow(const std::vector<Record>& live) const {
+    return m_storage->SaveNow(m_fileName, JsonHelper::ToJson(live));
+  }
+
   /// Removes the file.
   void Delete() const { m_storage->Delete(m_fileName); }
 

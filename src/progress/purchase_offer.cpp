@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/event.hpp"
+#include "platform/log/log.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/popup.hpp"
 #include "progress/shop_control.hpp"
@@ -25,12 +26,8 @@ Terms TermsOf(const ShopControl& shop, Goods goods) {
   return {shop._Traps[At(goods.type)].price[At(goods.id)], shop._Infor[At(goods.type)].trialNumber[At(goods.id)]};
 }
 
-void Grant(ShopControl& shop, Goods goods) {
-  if (goods.kind == Goods::Kind::kMap) {
-    shop.GrantMap(goods.id);
-  } else {
-    shop.GrantTrap(goods.type, goods.id);
-  }
+bool Grant(ShopControl& shop, Goods goods) {
+  return goods.kind == Goods::Kind::kMap ? shop.GrantMap(goods.id) : shop.GrantTrap(goods.type, goods.id);
 }
 
 }  // namespace
@@ -39,10 +36,16 @@ void OfferPurchase(Goods goods, PurchaseActions actions) {
   const Terms terms = TermsOf(*ShopControl::ins, goods);
   const platform::Event<> trial = platform::EventOf(std::move(actions.trial));
   if (MoneyFX::ins->CheckGold(terms.price)) {
-    // The wallet runs the grant only when it takes the gold, so a refused spend grants nothing.
+    // The goods reach the disk before the gold leaves the wallet: a process killed between the
+    // two leaves the player the goods, never neither. A balance spent elsewhere while the prompt
+    // was up, or a save that failed, grants and takes nothing.
     platform::Event<> buy = platform::EventOf([goods, price = terms.price, bought = std::move(actions.bought)] {
-      MoneyFX::ins->UseGold(platform::EventOf([goods, bought] {
-        Grant(*ShopControl::ins, goods);
+      if (!MoneyFX::ins->CheckGold(price)) return;
+      if (!Grant(*ShopControl::ins, goods)) {
+        platform::Log::Error("purchase: the goods could not be saved; no gold was taken");
+        return;
+      }
+      MoneyFX::ins->UseGold(platform::EventOf([bought] {
         if (bought) bought();
       }), price);
     });

@@ -1,8 +1,8 @@
 #pragma once
 // The one way the player buys a trap or a map, wherever he picks it: the purchase prompt when
 // the gold is at hand, the shortfall prompt (leading to the shop's gold page) when it is not,
-// each with the trial as the alternative. The gold is taken first; only a spend the wallet
-// accepts grants the goods, through the shop, which saves them before the caller shows them.
+// each with the trial as the alternative. The shop grants the goods and has them on disk before
+// the wallet takes the gold, so no moment of a purchase can cost gold for nothing.
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +29,7 @@ struct Goods {
 
 /// What the caller of a purchase adds to the shared flow.
 struct PurchaseActions {
-  /// Runs once the gold is taken and the goods are granted and saved.
+  /// Runs once the goods are granted and saved and the gold is taken.
   std::function<void()> bought;
   /// Runs when the prompt's trial advertisement is watched to the end.
   std::function<void()> trial;

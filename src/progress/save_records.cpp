@@ -1,5 +1,8 @@
 #include "progress/save_records.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +40,13 @@ void Field(const Json& record, const char* name, T& out) {
   Read(record[name], name, out);
 }
 
+// A count that ran past the largest float (or a broken one) is written as a number the reader
+// takes back, never as the null a JSON writer puts for it.
+float Writable(float value) {
+  if (std::isnan(value)) return 0.0f;
+  return std::clamp(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
 }  // namespace
 
 void to_json(nlohmann::ordered_json& j, const TrapFamilyRecord& r) {
@@ -54,13 +64,13 @@ void from_json(const nlohmann::ordered_json& j, MapRecord& r) {
   Field(j, "trial", r.trial);
 }
 
-void to_json(nlohmann::ordered_json& j, const MissionRecord& r) { j = {{"amount", r.amount}, {"claimed", r.claimed}}; }
+void to_json(nlohmann::ordered_json& j, const MissionRecord& r) { j = {{"amount", Writable(r.amount)}, {"claimed", r.claimed}}; }
 void from_json(const nlohmann::ordered_json& j, MissionRecord& r) {
   Field(j, "amount", r.amount);
   Field(j, "claimed", r.claimed);
 }
 
-void to_json(nlohmann::ordered_json& j, const AchievementRecord& r) { j = {{"amount", r.amount}, {"claimed", r.claimed}}; }
+void to_json(nlohmann::ordered_json& j, const AchievementRecord& r) { j = {{"amount", Writable(r.amount)}, {"claimed", r.claimed}}; }
 void from_json(const nlohmann::ordered_json& j, AchievementRecord& r) {
   Field(j, "amount", r.amount);
   Field(j, "claimed", r.claimed);

@@ -98,19 +98,28 @@ void ShopControl::TrialTrap(int _type, int _id) {
   SetupALL();
 }
 
-void ShopControl::GrantTrap(int _type, int _id) {
+bool ShopControl::GrantTrap(int _type, int _id) {
   Infor& r = _Infor[At(_type)];
+  const Infor before = r;
   r.owned[At(_id)] = true;
   r.remaining[At(_id)] = 0;
-  // Saved before any card shows the trap as bought.
-  SaveJson();
+  // On disk before any gold is taken or any card shows the trap as bought.
+  if (!JsonSaveFile<Infor>(*GetWorld().GetSystem<platform::Storage>(), FileName(kTrapsSuffix)).SaveNow(_Infor)) {
+    r = before;
+    return false;
+  }
   SetShown(_Traps[At(_type)].locked[At(_id)], false);
+  return true;
 }
 
-void ShopControl::GrantMap(int _id) {
+bool ShopControl::GrantMap(int _id) {
   _InforMaps[At(_id)].owned = true;
-  SaveJsonMaps();
+  if (!JsonSaveFile<InforMaps>(*GetWorld().GetSystem<platform::Storage>(), FileName(kMapsSuffix)).SaveNow(_InforMaps)) {
+    _InforMaps[At(_id)].owned = false;
+    return false;
+  }
   SetShown(_Maps[At(_id)].locked, false);
+  return true;
 }
 
 void ShopControl::TrialMap(int _id) {
@@ -120,6 +129,9 @@ void ShopControl::TrialMap(int _id) {
 }
 
 void ShopControl::TrialEnd() {
+  // The day's first start ends the trials before anything has read the file: without reading
+  // it first, the starting records would be saved over the maps the player bought.
+  LoadJsonMaps();
   for (InforMaps& map : _InforMaps) map.trial = false;
   SaveJsonMaps();
   SetupALL();

@@ -101,13 +101,15 @@ class ShopControl final : public base::Controller<ShopControl> {
   void TrialTrap(int _type, int _id);
   /// Whether the map may be played: owned, on trial (for the day) or locked.
   [[nodiscard]] Usability MapOwned(int _id) const;
-  /// The trap is bought: owned with no trial uses left, saved, and its card unlocked.
-  void GrantTrap(int _type, int _id);
-  /// The map is bought: owned, saved, and its card unlocked.
-  void GrantMap(int _id);
+  /// The trap is bought: owned with no trial uses left, on disk before this returns, and its
+  /// card unlocked; false, with the records as they were, when the save failed.
+  [[nodiscard]] bool GrantTrap(int _type, int _id);
+  /// The map is bought: owned, on disk before this returns, and its card unlocked; false, with
+  /// the records as they were, when the save failed.
+  [[nodiscard]] bool GrantMap(int _id);
   /// Puts the map on trial until the next day change.
   void TrialMap(int _id);
-  /// Ends every map trial (a new day).
+  /// Ends every map trial (a new day), over the records as saved.
   void TrialEnd();
   /// Loads the records, builds the window's records from its tree and refreshes everything.
   void SetupALL();

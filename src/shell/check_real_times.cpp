@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/local_notifications.hpp"
 #include "progress/daily_mission.hpp"
 #include "progress/shop_control.hpp"
@@ -100,6 +102,26 @@ void CheckRealTimes::Awake() {
 void CheckRealTimes::OnStart() {
   ScheduleReminder();
   CheckNewDay();
+  m_dayChecked = true;
+}
+
+void CheckRealTimes::OnUpdate() {
+  if (m_dayChecked) RequestFrameEnd();
+}
+
+void CheckRealTimes::OnFrameEnd() {
+  if (GetWorld().GetSystem<platform::Storage>()->HasPendingSaves()) RecordSeen();
+}
+
+void CheckRealTimes::OnPause(bool paused) {
+  if (paused && m_dayChecked) RecordSeen();
+}
+
+void CheckRealTimes::RecordSeen() {
+  std::string now = FormatTime(GetWorld().GetClock().GetWallClock());
+  if (now == m_lastStored) return;
+  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetString(base::keys::kLogOutTimeline, now);
+  m_lastStored = std::move(now);
 }
 
 void CheckRealTimes::ScheduleReminder() {
@@ -118,10 +140,17 @@ void CheckRealTimes::ScheduleReminder() {
 
 void CheckRealTimes::CheckNewDay() {
   platform::Preferences& prefs = GetWorld().GetSystem<platform::Storage>()->GetPreferences();
-  // A stored time that cannot be read back counts as the first stored time.
   const std::string stored = prefs.GetString(base::keys::kLogOutTimeline);
-  logOutTimeline = ParseTime(stored).value_or(*ParseTime(base::keys::kFirstLogOutTimeline));
-  if (IsNewDay(logOutTimeline, GetWorld().GetClock().GetWallClock())) {
+  const std::optional<WallTime> lastSeen = ParseTime(stored);
+  const WallTime now = GetWorld().GetClock().GetWallClock();
+  if (!lastSeen) {
+    // Renewing on a time nobody can read would wipe the day's missions for nothing; the time
+    // stored at this session's first save makes the next day's start a new day again.
+    platform::Log::Error("the last time the game ran ('" + stored +
+                         "') cannot be read; keeping today's missions and map trials");
+  }
+  logOutTimeline = lastSeen.value_or(now);
+  if (IsNewDay(logOutTimeline, now)) {
     prefs.SetInt(base::keys::kCanShowRateGame, 1);
     settings::Setting::ins->AutoChangeGraphics();
     progress::DailyMission::ins->NewMission(true);
@@ -139,8 +168,8 @@ void CheckRealTimes::CheckNewDay() {
 }
 
 void CheckRealTimes::OnQuit() {
-  GetWorld().GetSystem<platform::Storage>()->GetPreferences().SetString(base::keys::kLogOutTimeline,
-                                                                         FormatTime(GetWorld().GetClock().GetWallClock()));
+  m_lastStored.clear();
+  RecordSeen();
 }
 
 }  // namespace shell

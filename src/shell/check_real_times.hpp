@@ -1,7 +1,9 @@
 #pragma once
 // The daily start-up: first-run settings, the repeating reminder notification, and the new-day
 // test against the last quit time that renews the daily missions, ends the day's map trials and
-// counts the login. The quit time is stored when the application quits.
+// counts the login. The quit time is the last time the game was seen running: it is stored at
+// the end of every frame that saves, on pause and at quit, so a game killed in the background
+// still marks the day it was played on and its next start that day is not a new day.
 
 #include <array>
 #include <optional>
@@ -44,14 +46,25 @@ class CheckRealTimes final : public base::Controller<CheckRealTimes> {
   void Awake() override;
   /// Schedules the reminder and runs the new-day test.
   void OnStart() override;
+  /// Asks for the end of the frame, once the new-day test has run.
+  void OnUpdate() override;
+  /// Stores the time when the frame saves anything.
+  void OnFrameEnd() override;
+  /// Stores the time as the game goes to the background.
+  void OnPause(bool paused) override;
   /// Stores the quit time.
   void OnQuit() override;
 
  private:
+  /// Stores now as the quit time, unless that text is the one stored last.
+  void RecordSeen();
   /// Leaves exactly one reminder scheduled (none where the phone has no notification service).
   void ScheduleReminder();
   /// Renews or reloads the day's missions and sets the shop up.
   void CheckNewDay();
+
+  bool m_dayChecked = false;
+  std::string m_lastStored;
 };
 
 }  // namespace shell

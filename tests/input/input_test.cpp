@@ -136,6 +136,9 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
       {"x tap 1 1\n", "script.txt:1: expected a frame number, got 'x'"},
       {"3 jump 1 1\n", "script.txt:1: unknown action 'jump'"},
       {"3 down 1\n", "script.txt:1: 'down' expects X Y"},
+      {"-5 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '-5'"},
+      {"0 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '0'"},
+      {"+2 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '+2'"},
   };
   for (const Case& c : cases) {
     test_support::LogCapture log;
@@ -149,6 +152,10 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
   ScriptedInput script;
   EXPECT_FALSE(script.LoadFile("/nowhere/script.txt"));
   EXPECT_EQ(log.Errors().size(), 1u);
+  const test_support::TempFolder folder;
+  EXPECT_FALSE(script.LoadFile(folder.Path())) << "a folder is no script";
+  ASSERT_EQ(log.Errors().size(), 2u);
+  EXPECT_NE(log.Errors()[1].find("is not a file"), std::string::npos) << log.Errors()[1];
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -72,7 +73,7 @@ TEST_F(PreferencesTest, ValuesSurviveClosingAndReopening) {
   EXPECT_TRUE(m_log.Errors().empty());
 }
 
-TEST_F(PreferencesTest, MissingKeysAndOtherTypesGiveTheFallback) {
+TEST_F(PreferencesTest, NumbersReadAsEitherKindAndOtherTypesGiveTheFallbackWithALine) {
   std::unique_ptr<Preferences> prefs = OpenStore();
   ASSERT_NE(prefs, nullptr);
   // Values that SQLite would happily convert into one another if asked loosely.
@@ -88,7 +89,7 @@ TEST_F(PreferencesTest, MissingKeysAndOtherTypesGiveTheFallback) {
     std::optional<float> asFloat;
     std::optional<std::string> asString;
   };
-  const Case cases[] = {{"int", 7, {}, {}},         {"float", {}, 7.0f, {}},   {"string", {}, {}, "7"},
+  const Case cases[] = {{"int", 7, 7.0f, {}},       {"float", 7, 7.0f, {}},    {"string", {}, {}, "7"},
                         {"retyped", {}, {}, "now text"}, {"missing", {}, {}, {}}, {"", {}, {}, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -100,7 +101,29 @@ TEST_F(PreferencesTest, MissingKeysAndOtherTypesGiveTheFallback) {
   EXPECT_EQ(prefs->GetInt("missing"), 0);
   EXPECT_EQ(prefs->GetFloat("missing"), 0.0f);
   EXPECT_EQ(prefs->GetString("missing"), "");
-  EXPECT_TRUE(m_log.Errors().empty());
+  // One line for each key read as what it does not hold, however often it was read.
+  ASSERT_EQ(m_log.Errors().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char* key = std::array{"'int'", "'float'", "'string'", "'retyped'"}[i];
+    EXPECT_NE(m_log.Errors()[i].find(key), std::string::npos) << m_log.Errors()[i];
+  }
+}
+
+TEST_F(PreferencesTest, AFloatReadAsAnIntIsRoundedWithinTheIntRange) {
+  std::unique_ptr<Preferences> prefs = OpenStore();
+  ASSERT_NE(prefs, nullptr);
+  const struct {
+    double stored;
+    int read;
+  } cases[] = {{730.0, 730}, {2.5, 2}, {3.5, 4}, {-0.4, 0}, {2147483647.0, INT_MAX}, {1e12, -1}, {-1e12, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    RawSql("INSERT OR REPLACE INTO preferences (key, value) VALUES ('gold', " + std::to_string(c.stored) + ")");
+    EXPECT_EQ(prefs->GetInt("gold", -1), c.read);
+  }
+  RawSql("INSERT OR REPLACE INTO preferences (key, value) VALUES ('big', 9000000000)");
+  EXPECT_EQ(prefs->GetInt("big", -1), -1);
+  EXPECT_EQ(prefs->GetFloat("big"), 9e9f);
 }
 
 TEST_F(PreferencesTest, DeletingKeysLastsAcrossReopening) {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/child_index.hpp"
+#include "support/log_capture.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace progress {
@@ -119,6 +125,72 @@ TEST(PurchaseOfferTest, TheGrantIsSavedBeforeTheCallersActionRuns) {
     ShopGame::Click(game.popup._Buttons[0]);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(savedFirst);
+  }
+}
+
+TEST(PurchaseOfferTest, AKillAtAnyMomentOfAPurchaseLeavesTheGoldOrTheGoods) {
+  const struct {
+    const char* what;
+    const char* stage;  // the file write the kill comes at; none: as soon as the press returns
+  } moments[] = {
+      {"as the first file after the press is renamed into place", "before-rename"},
+      {"just after that file is in place", "after-rename"},
+      {"as soon as the press returns", nullptr},
+  };
+  for (const PurchasePath& path : Paths()) {
+    for (const auto& moment : moments) {
+      SCOPED_TRACE(std::string(path.what) + ", killed " + moment.what);
+      const test_support::TempFolder kept;
+      int price = 0;
+      {
+        ShopGame game(test_support::TinyShop(), kept.Path());
+        price = path.price(game);
+        game.SetGold(price + 7);
+      }
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        // No test macros in here: play, then die without closing anything.
+        ShopGame game(test_support::TinyShop(), kept.Path());
+        path.pick(game);
+        if (moment.stage != nullptr) {
+          platform::DataFolder::SetFaultHookForTests([stage = std::string(moment.stage)](std::string_view reached) {
+            if (reached == stage) kill(getpid(), SIGKILL);
+          });
+        }
+        ShopGame::Click(game.popup._Buttons[0]);
+        if (moment.stage == nullptr) kill(getpid(), SIGKILL);
+        game.Step();
+        _exit(3);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the kill never came";
+      ShopGame after(test_support::TinyShop(), kept.Path());
+      const bool owned = path.usability(after) == Usability::kOwned;
+      EXPECT_TRUE(owned || after.Gold() == price + 7) << "the gold left, the goods never came";
+      EXPECT_TRUE(after.Gold() == price + 7 || after.Gold() == 7) << after.Gold();
+    }
+  }
+}
+
+TEST(PurchaseOfferTest, AGrantThatCannotBeSavedTakesNoGoldAndIsNotBought) {
+  for (const PurchasePath& path : Paths()) {
+    SCOPED_TRACE(path.what);
+    const test_support::LogCapture log;
+    ShopGame game;
+    const int price = path.price(game);
+    game.SetGold(price + 7);
+    path.pick(game);
+    // A folder where the writes' temporary files go makes every save of the shop fail.
+    for (const char* name : {"Shop.json.tmp", "Shop Maps.json.tmp"}) std::filesystem::create_directory(game.temp / name);
+    ShopGame::Click(game.popup._Buttons[0]);
+    game.Step();
+    EXPECT_EQ(game.Gold(), price + 7);
+    EXPECT_EQ(path.usability(game), Usability::kLocked);
+    EXPECT_TRUE(Shown(path.shopLock(game)));
+    EXPECT_FALSE(game.bar._UI[1].active[0]);
+    EXPECT_FALSE(log.Errors().empty());
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "progress/json_save_file.hpp"
@@ -48,6 +50,30 @@ TEST_F(SaveStateTest, FloatsReadBackToTheSameValue) {
   const auto back = JsonHelper::FromJson<MissionRecord>(JsonHelper::ToJson(records));
   ASSERT_EQ(back.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(back[i].amount, records[i].amount);
+}
+
+TEST_F(SaveStateTest, CountsBeyondTheFloatsAreWrittenAsNumbersTheReaderTakes) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const struct {
+    float amount;
+    float readBack;
+  } cases[] = {
+      {std::numeric_limits<float>::infinity(), kMax},
+      {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::lowest()},
+      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+      {kMax, kMax},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    const std::vector<AchievementRecord> achievements{{c.amount, std::vector<bool>(5, false)}};
+    const std::vector<MissionRecord> missions{{c.amount, false}};
+    std::vector<AchievementRecord> achievementsBack;
+    std::vector<MissionRecord> missionsBack;
+    ASSERT_NO_THROW(achievementsBack = JsonHelper::FromJson<AchievementRecord>(JsonHelper::ToJson(achievements)));
+    ASSERT_NO_THROW(missionsBack = JsonHelper::FromJson<MissionRecord>(JsonHelper::ToJson(missions)));
+    EXPECT_EQ(achievementsBack[0].amount, c.readBack);
+    EXPECT_EQ(missionsBack[0].amount, c.readBack);
+  }
 }
 
 TEST_F(SaveStateTest, FirstLoadWritesTheStartingRecordsAndReadsThemBack) {

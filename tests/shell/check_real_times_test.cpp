@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 
 #include "base/data.hpp"
 #include "content/sky_table.hpp"
@@ -13,6 +14,7 @@
 #include "platform/services/local_notifications.hpp"
 #include "progress/daily_mission.hpp"
 #include "settings/setting.hpp"
+#include "support/log_capture.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace shell {
@@ -112,8 +114,12 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, AFreshInstallOnALaterDayCountsItsFirstLogin) {
-  Start(Local(2026, 3, 10, 9, 0));
+  now = Local(2026, 3, 10, 9, 0);
+  game.world.GetActiveScene().CreateObject("Check Real Times").AddComponent<CheckRealTimes>();
   EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), base::keys::kFirstLogOutTimeline);
+  game.Step();
+  EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), "03/10/2026 09:00:00 AM")
+      << "the first frame's saves show the game running";
   EXPECT_EQ(Pref(base::keys::kLoginCount), 1);
   EXPECT_EQ(Pref(base::keys::kCanShowRateGame), 1);
   EXPECT_EQ(Pref(base::keys::kGraphics),
@@ -157,11 +163,48 @@ TEST_F(StartUpTest, OnlyANewDayRenewsMissionsAndEndsMapTrials) {
   }
 }
 
+TEST_F(StartUpTest, AnUnreadableLastTimeIsLoggedAndKeepsTheDaysProgress) {
+  Start(Local(2026, 3, 10, 9, 0));
+  const int logins = Pref(base::keys::kLoginCount);
+  missions->UpdateMission(0, 4.0f);
+  game.shop.TrialMap(1);
+  game.storage.GetPreferences().SetString(base::keys::kLogOutTimeline, "03/10/2026 25:61:00 PM");
+  const test_support::LogCapture log;
+  Start(Local(2026, 3, 10, 11, 0));
+  EXPECT_EQ(missions->_Infor[0].amount, 4.0f);
+  EXPECT_TRUE(game.shop._InforMaps[1].trial);
+  EXPECT_EQ(Pref(base::keys::kLoginCount), logins);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("'03/10/2026 25:61:00 PM'"), std::string::npos) << log.Errors()[0];
+  EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), "03/10/2026 11:00:00 AM")
+      << "the next save stores a readable time again";
+}
+
 TEST_F(StartUpTest, QuittingStoresTheLocalTime) {
   Start(Local(2026, 3, 10, 9, 0));
   now = Local(2026, 3, 10, 21, 15);
   game.world.Quit();
   EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), "03/10/2026 09:15:00 PM");
+}
+
+TEST_F(StartUpTest, TheGameIsSeenRunningAtEverySaveAndPauseAsWellAsAtQuit) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"a save", [this] { missions->UpdateMission(0, 1.0f); }},
+      {"a pause", [this] { game.world.SetPaused(true); }},
+      {"a quit", [this] { game.world.Quit(); }},
+  };
+  WallTime at = Local(2026, 3, 10, 9, 0);
+  Start(at);
+  for (const auto& c : cases) {
+    at += std::chrono::hours(2);
+    now = at;
+    c.act();
+    game.Step();
+    EXPECT_EQ(game.storage.GetPreferences().GetString(base::keys::kLogOutTimeline), CheckRealTimes::FormatTime(at)) << c.what;
+  }
 }
 
 TEST_F(StartUpTest, ExactlyOneReminderStaysScheduledAndRepeatsEveryThirteenHours) {

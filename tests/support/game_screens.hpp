@@ -2,13 +2,17 @@
 // The real "Game" scene played headless through the mouse: every click is a scripted pointer
 // press and release at the centre of a button as the screen shows it, in a fresh data folder,
 // with the local advertising, analytics and notification services and the ad screen on top.
+// A launch can also be made on a folder the caller keeps, at a chosen wall-clock time, so that
+// one test plays a session and starts the next one, on the same day or a later one.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +56,14 @@
 
 namespace test_support {
 
+/// Where and when the game is started.
+struct Launch {
+  /// The data folder, kept by the caller; a fresh one when empty.
+  std::string folder;
+  /// The wall-clock time of the start, running on with game time; the system clock when unset.
+  std::optional<platform::Clock::WallTime> start;
+};
+
 class GameScreens {
  public:
   /// Frame time of every step.
@@ -60,8 +72,10 @@ class GameScreens {
   static constexpr int kSettleFrames = 10;
 
   TempFolder temp;
+  /// The data folder in use.
+  std::string folder;
   platform::World world;
-  platform::Storage& storage = world.AddSystem(platform::Storage::Open(temp.Path()));
+  platform::Storage& storage = world.AddSystem(platform::Storage::Open(folder));
   platform::Analytics& analytics = world.AddSystem<platform::Analytics>(storage, world.GetClock());
   platform::LocalNotifications& notifications = world.AddSystem<platform::LocalNotifications>(storage, world.GetClock());
   platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
@@ -70,8 +84,15 @@ class GameScreens {
   /// Links the game asked the device to open.
   std::vector<std::string> links;
 
-  /// The game started on a data folder that holds `files` (name, text).
-  explicit GameScreens(const std::vector<std::pair<std::string, std::string>>& files = {}) {
+  /// The game started as `launch` says on a data folder that also holds `files` (name, text).
+  explicit GameScreens(const std::vector<std::pair<std::string, std::string>>& files = {}, const Launch& launch = {})
+      : folder(launch.folder.empty() ? temp.Path() : launch.folder) {
+    if (launch.start) {
+      platform::Clock& clock = world.GetClock();
+      clock.SetWallClockSource([&clock, start = *launch.start] {
+        return start + std::chrono::duration_cast<platform::Clock::WallTime::duration>(std::chrono::duration<double>(clock.GetTime()));
+      });
+    }
     for (const auto& [name, text] : files) storage.Save(name, text);
     storage.Flush();
     presentation->AddScript(script);
@@ -206,7 +227,7 @@ class GameScreens {
     // The saved progress also moves with what the home screen's plane crashes knock down: it
     // counts only when the whole game is looked at.
     storage.Flush();
-    for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       if (within.empty() && entry.path().extension() == ".json") seen["file " + name] = storage.Read(name).value_or("");
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A small game for the shop, the trap bar, the prompt and the map list: the real panels built
 // from a tiny shop (five families of two traps, two maps), a wallet, the advertising and
-// analytics stand-ins and the map list's summary and map controller, in a fresh data folder.
+// analytics stand-ins and the map list's summary and map controller, in a fresh data folder or
+// one the caller keeps across games.
 
 #include <memory>
 #include <string>
@@ -58,9 +59,11 @@ class ShopGame {
   static constexpr float kFrame = 0.25f;
 
   TempFolder temp;
+  /// The data folder in use.
+  std::string folder;
   platform::World world;
   platform::Storage& storage = world.AddSystem(std::make_unique<platform::Storage>(
-      platform::Preferences::Open(temp / "prefs.db"), platform::DataFolder(temp.Path())));
+      platform::Preferences::Open(folder + "/prefs.db"), platform::DataFolder(folder)));
   platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
   platform::Analytics& analytics = world.AddSystem<platform::Analytics>(storage, world.GetClock());
   platform::GameObject& canvas = MakeCanvas();
@@ -72,9 +75,11 @@ class ShopGame {
   city::Summary& summary;
   city::MapControl& mapControl;
 
-  /// Builds the game around `settings` (hints and their traps included) and sets the shop up.
-  explicit ShopGame(const content::ShopSettings& settings = TinyShop())
-      : bar(content::ui::BuildTrapBar(canvas, settings)),
+  /// Builds the game around `settings` (hints and their traps included) on the data folder
+  /// `keptFolder` (a fresh one when empty) and sets the shop up.
+  explicit ShopGame(const content::ShopSettings& settings = TinyShop(), const std::string& keptFolder = {})
+      : folder(keptFolder.empty() ? temp.Path() : keptFolder),
+        bar(content::ui::BuildTrapBar(canvas, settings)),
         shop(content::ui::BuildShop(canvas, settings, Cards(settings))),
         maps(content::ui::BuildMapList(canvas, Cards(settings))),
         summary(MakeSummary()),

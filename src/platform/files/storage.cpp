@@ -32,6 +32,11 @@ bool Storage::Save(std::string_view name, std::string text) {
   return true;
 }
 
+bool Storage::SaveNow(std::string_view name, std::string_view text) {
+  if (const auto it = m_pending.find(name); it != m_pending.end()) m_pending.erase(it);
+  return m_folder.WriteAtomic(name, text);
+}
+
 bool Storage::Delete(std::string_view name) {
   if (const auto it = m_pending.find(name); it != m_pending.end()) m_pending.erase(it);
   return m_folder.Delete(name);

@@ -40,10 +40,15 @@ class Storage final : public System {
   /// Replaces `name` with `text` at the end of the frame (atomically); a later save in the same
   /// frame replaces this one. Unsafe names are refused with an error line.
   bool Save(std::string_view name, std::string text);
+  /// Replaces `name` with `text` now (atomically), dropping any pending save of it, for a save
+  /// that must be on disk before the caller goes on; false (with an error line) when it failed.
+  bool SaveNow(std::string_view name, std::string_view text);
   /// Removes `name` now, dropping any pending save of it.
   bool Delete(std::string_view name);
   /// Moves a bad `name` aside under a fresh name (see DataFolder::KeepAside).
   std::optional<std::string> KeepAside(std::string_view name);
+  /// Whether any save waits for the end of the frame.
+  [[nodiscard]] bool HasPendingSaves() const { return !m_pending.empty(); }
   /// Writes every pending save now; false when any write failed (each failure logged).
   bool Flush();
 

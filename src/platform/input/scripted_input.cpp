@@ -1,5 +1,7 @@
 #include "platform/input/scripted_input.hpp"
 
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -31,13 +33,14 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
       Log::Error(origin + ":" + std::to_string(number) + ": " + why);
       return false;
     };
-    std::uint64_t frame = 0;
-    try {
-      std::size_t used = 0;
-      frame = std::stoull(first, &used);
-      if (used != first.size()) return fail("expected a frame number, got '" + first + "'");
-    } catch (const std::exception&) {
+    if (first.find_first_of("0123456789") == std::string::npos) {
       return fail("expected a frame number, got '" + first + "'");
+    }
+    // Digits only, from 1: stoull would take "-5" as a frame near the end of time.
+    std::uint64_t frame = 0;
+    const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), frame);
+    if (error != std::errc{} || end != first.data() + first.size() || frame < 1) {
+      return fail("expected a frame number from 1, got '" + first + "'");
     }
     std::string action;
     words >> action;
@@ -73,6 +76,11 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
 }
 
 bool ScriptedInput::LoadFile(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    Log::Error("input script '" + path + "' is not a file");
+    return false;
+  }
   std::ifstream file(path);
   if (!file) {
     Log::Error("input script '" + path + "' cannot be read");

@@ -219,6 +219,11 @@ bool Preferences::FindRow(std::string_view key) const {
   return rc == SQLITE_ROW;
 }
 
+void Preferences::LogRefused(std::string_view key, std::string_view wanted) const {
+  Log::Error("preferences: key '" + std::string(key) + "' in '" + m_path + "' does not hold " + std::string(wanted) +
+             "; reading its default");
+}
+
 bool Preferences::WriteFailed(std::string_view action, std::string_view key) const {
   Log::Error("preferences: could not " + std::string(action) + " key '" + std::string(key) + "' in '" +
              m_path + "': " + sqlite3_errmsg(m_db));
@@ -227,20 +232,31 @@ bool Preferences::WriteFailed(std::string_view action, std::string_view key) con
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
   Rewind rewind(m_get);
-  if (!FindRow(key) || sqlite3_column_type(m_get, 0) != SQLITE_INTEGER) return fallback;
-  const sqlite3_int64 value = sqlite3_column_int64(m_get, 0);
-  return value < INT_MIN || value > INT_MAX ? fallback : static_cast<int>(value);
+  if (!FindRow(key)) return fallback;
+  // A number stored as the other kind (gold written as 730.0) is still that number.
+  const int type = sqlite3_column_type(m_get, 0);
+  if (type == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(m_get, 0);
+    if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+  } else if (type == SQLITE_FLOAT) {
+    const double value = std::nearbyint(sqlite3_column_double(m_get, 0));
+    if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+  }
+  return Refused(key, "a whole number", fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
   Rewind rewind(m_get);
-  if (!FindRow(key) || sqlite3_column_type(m_get, 0) != SQLITE_FLOAT) return fallback;
-  return static_cast<float>(sqlite3_column_double(m_get, 0));
+  if (!FindRow(key)) return fallback;
+  const int type = sqlite3_column_type(m_get, 0);
+  if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) return static_cast<float>(sqlite3_column_double(m_get, 0));
+  return Refused(key, "a number", fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   Rewind rewind(m_get);
-  if (!FindRow(key) || sqlite3_column_type(m_get, 0) != SQLITE_TEXT) return std::string(fallback);
+  if (!FindRow(key)) return std::string(fallback);
+  if (sqlite3_column_type(m_get, 0) != SQLITE_TEXT) return Refused(key, "text", std::string(fallback));
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_get, 0));
   const int size = sqlite3_column_bytes(m_get, 0);
   return text != nullptr ? std::string(text, static_cast<std::size_t>(size)) : std::string();

@@ -4,6 +4,7 @@
 // keeps that write. Booleans are stored as ints 0/1. Single-threaded, like the rest of the game.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,11 +28,14 @@ class Preferences {
   /// The database file the store lives in.
   [[nodiscard]] const std::string& GetPath() const { return m_path; }
 
-  /// The int stored under `key`; `fallback` when missing or stored with another type.
+  /// The number stored under `key` as an int (a float is rounded to the nearest); `fallback`
+  /// when missing, and (with one error line per key) when it is text or beyond an int.
   [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
-  /// The float stored under `key`; `fallback` when missing or stored with another type.
+  /// The number stored under `key` as a float, whichever kind it was stored as; `fallback` when
+  /// missing, and (with one error line per key) when it is text.
   [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.0f) const;
-  /// The string stored under `key`; `fallback` when missing or stored with another type.
+  /// The string stored under `key`; `fallback` when missing, and (with one error line per key)
+  /// when a number is stored there.
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
   /// Whether anything is stored under `key`, whatever its type.
   [[nodiscard]] bool HasKey(std::string_view key) const;
@@ -54,6 +58,14 @@ class Preferences {
   bool Prepare();
   /// Looks `key` up in m_get; true when a row is ready (the caller rewinds m_get).
   bool FindRow(std::string_view key) const;
+  /// Logs, once per key, that the value of `key` is not `wanted`, and returns `fallback`.
+  template <class T>
+  T Refused(std::string_view key, std::string_view wanted, T fallback) const {
+    if (m_refused.emplace(key).second) LogRefused(key, wanted);
+    return fallback;
+  }
+  /// The error line of Refused.
+  void LogRefused(std::string_view key, std::string_view wanted) const;
   /// Logs a failed write of `key` with SQLite's reason and returns false.
   bool WriteFailed(std::string_view action, std::string_view key) const;
 
@@ -63,6 +75,8 @@ class Preferences {
   sqlite3_stmt* m_set = nullptr;
   sqlite3_stmt* m_delete = nullptr;
   sqlite3_stmt* m_deleteAll = nullptr;
+  /// Keys whose refused value was logged already: a value read every frame says so once.
+  mutable std::set<std::string, std::less<>> m_refused;
 };
 
 }  // namespace platform
