@@ -195,7 +195,13 @@ platform::Sequence TourSession::Play() {
   }
   // Every trap is the player's for the tour: the tour's own data folder keeps the grants.
   progress::ShopControl& shop = *progress::ShopControl::ins;
-  for (const traps::TrapFrame* trap : traps) shop.GrantTrap(trap->_Type, trap->_ID);
+  for (const traps::TrapFrame* trap : traps) {
+    if (!shop.GrantTrap(trap->_Type, trap->_ID)) m_figures->error = "the tour could not unlock " + std::string(trap->GetTrapName());
+  }
+  if (!m_figures->error.empty()) {
+    GetWorld().Quit();
+    co_return;
+  }
   if (progress::TrapBarView::link != nullptr) progress::TrapBarView::link->UpdateTraps();
   const platform::GameObject& play = *GetGameObject().GetScene().Find("Canvas/Home UI/Play");
   co_await StartSequence(CloseAdvertisement(GetWorld()));
