@@ -13,6 +13,10 @@ namespace {
 constexpr TrapBuild kTrapBuilds[] = {
     {"NuclearBomb", BuildNuclearBomb},
     {"PlaneCrash", BuildPlaneCrash},
+    {"MeteorsControl", BuildMeteorsControl},
+    {"MeteorsRain", BuildMeteorsRain},
+    {"LightningControl", BuildLightningControl},
+    {"EarthQuake", BuildEarthQuake},
 };
 
 }  // namespace

@@ -44,6 +44,16 @@ traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning);
 /// building, and its home-screen crashes; its record gives the pool, the plane model, the flight
 /// speed, the home target and the planes' own values.
 traps::TrapFrame& BuildPlaneCrash(platform::Scene& scene, TrapTuning& tuning);
+/// The meteor: the large meteor sized by its carried blast, its strike effect, and its hit
+/// layers from its record.
+traps::TrapFrame& BuildMeteorsControl(platform::Scene& scene, TrapTuning& tuning);
+/// The meteor rain: its parent meteor, its strike effect and the size of its pool of children
+/// from its record.
+traps::TrapFrame& BuildMeteorsRain(platform::Scene& scene, TrapTuning& tuning);
+/// The lightning: its bolt and the flash over the view.
+traps::TrapFrame& BuildLightningControl(platform::Scene& scene, TrapTuning& tuning);
+/// The earthquake: its effect over the box its blasts go off in.
+traps::TrapFrame& BuildEarthQuake(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
