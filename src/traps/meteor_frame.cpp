@@ -35,11 +35,11 @@ platform::Vec3 MeteorFrame::DrawStart() {
   return {x, _LimitY, z};
 }
 
-void MeteorFrame::Fly(platform::GameObject& meteor, platform::Vec3 start) const {
+void MeteorFrame::Fly(platform::GameObject& meteor, platform::Vec3 start, platform::Vec3 heading) const {
   meteor.SetPosition(start);
   meteor.SetActive(true);
   // Set once: the meteor's body has neither gravity nor drag, so it keeps its line.
-  meteor.GetComponent<platform::RigidBody>()->SetVelocity(HeadingFrom(start) * _Speed);
+  meteor.GetComponent<platform::RigidBody>()->SetVelocity(heading * _Speed);
 }
 
 void MeteorFrame::Strike() {

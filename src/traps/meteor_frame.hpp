@@ -61,8 +61,8 @@ class MeteorFrame : public TrapFrame {
   void TuneFlight(Tuning& tuning);
   /// A start point in the box: x, then z.
   platform::Vec3 DrawStart();
-  /// Puts `meteor` at `start`, shows it and sends it at the city centre.
-  void Fly(platform::GameObject& meteor, platform::Vec3 start) const;
+  /// Puts `meteor` at `start`, shows it and sends it along the unit `heading`.
+  void Fly(platform::GameObject& meteor, platform::Vec3 start, platform::Vec3 heading) const;
   /// The striker strikes at its position: it hides, the effect and the strike sound start there,
   /// its flight sound stops and the series begins.
   void Strike();

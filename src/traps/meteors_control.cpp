@@ -18,7 +18,8 @@ void MeteorsControl::Tune(Tuning& tuning) {
 }
 
 bool MeteorsControl::Launch(const platform::RaycastHit& /*hit*/) {
-  Fly(*_Meteors, DrawStart());
+  const platform::Vec3 start = DrawStart();
+  Fly(*_Meteors, start, HeadingFrom(start));
   _IdAudioOff[0] = PlaySound(_FlyAudio, _Meteors, platform::Vec3(0.0f));
   return true;
 }

@@ -52,7 +52,8 @@ bool MeteorsRain::Launch(const platform::RaycastHit& /*hit*/) {
   _ExplodeRadiusParent = random.Range(_ScaleFrom, _ScaleTo);
   // Flat along its heading's depth: the parent is drawn by its effects alone.
   _MeteorParent->SetLocalScale({_ExplodeRadiusParent, _ExplodeRadiusParent, 0.0f});
-  Fly(*_MeteorParent, start);
+  const platform::Vec3 heading = HeadingFrom(start);
+  Fly(*_MeteorParent, start, heading);
 
   // At least half the pool flies, and never all of it.
   const int pool = static_cast<int>(_Meteors.size());
@@ -61,7 +62,7 @@ bool MeteorsRain::Launch(const platform::RaycastHit& /*hit*/) {
     const auto k = static_cast<std::size_t>(i);
     _ExplodeRadiusChild[k] = random.Range(_ChildScaleFrom, _ChildScaleTo);
     _Meteors[k]->SetLocalScale(platform::Vec3(_ExplodeRadiusChild[k]));
-    Fly(*_Meteors[k], ChildStart(start, _ExplodeRadiusChild[k]));
+    Fly(*_Meteors[k], ChildStart(start, _ExplodeRadiusChild[k]), heading);  // parallel to the parent
   }
   _IdAudioOff[0] = PlaySound(_FlyAudio, _MeteorParent, platform::Vec3(0.0f));
   return true;
