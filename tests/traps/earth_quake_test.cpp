@@ -8,6 +8,7 @@
 #include "city/camera_control.hpp"
 #include "content/models/quake_model.hpp"
 #include "support/trap_fixture.hpp"
+#include "support/trap_sounds.hpp"
 #include "support/trap_use.hpp"
 
 namespace traps {
@@ -24,8 +25,10 @@ struct QuakeGame {
   static constexpr int kType = 3;
   static constexpr int kId = 0;
   static constexpr Vec3 kBlastAt{2.0f, 1.0f, -3.0f};
+  static constexpr int kLoopAudio = 0;
 
   TrapGame t;
+  test_support::TrapSounds sounds{t, 2};
   city::CameraControl& shake = t.camera.GetGameObject().AddComponent<city::CameraControl>();
   GameObject& root = t.world.GetActiveScene().CreateObject("Earthquake");
   GameObject& fx = content::BuildQuakeEffect(root, platform::Bounds{Vec3(0.0f), Vec3(10.0f, 2.0f, 10.0f)});
@@ -46,6 +49,8 @@ struct QuakeGame {
     quake._LimitZ = {kBlastAt.z, kBlastAt.z};
     quake._ExplodeRadius = 1.0f;
     quake._ExplodeForce = 0.0f;  // probes stay where they are
+    quake._LoopAudio = kLoopAudio;
+    quake._ExplosionAudio = 1;
     t.Step();
     t.game.bar.ResetALL();
     t.game.shop.TrialTrap(kType, kId);
@@ -96,6 +101,21 @@ TEST(EarthQuakeTest, BurstsComeAtTheirRateWhileTheQuakeLastsAndTheOneWaitingAtIt
     EXPECT_EQ(seen.bursts, c.bursts);
     EXPECT_EQ(seen.effectGone, c.lifeTime);  // the effect shows while the quake lasts
   }
+}
+
+TEST(EarthQuakeTest, ItRumblesWhileTheQuakeLastsAndAResetLeavesTheRumbleToTheAudioReset) {
+  QuakeGame g;
+  const double tapped = g.t.TapGround(Vec3(0.0f));
+  EXPECT_TRUE(g.sounds.Playing(QuakeGame::kLoopAudio));
+  g.t.game.StepTo(tapped + 1.75 - test_support::ShopGame::kFrame);
+  EXPECT_TRUE(g.sounds.Playing(QuakeGame::kLoopAudio));
+  g.t.game.StepTo(tapped + 1.75);
+  EXPECT_FALSE(g.sounds.Playing(QuakeGame::kLoopAudio));
+
+  g.t.game.StepTo(tapped + g.t.game.bar._UI[QuakeGame::kType].cooldown[QuakeGame::kId]);
+  g.t.TapGround(Vec3(0.0f));
+  g.quake.ResetALL();
+  EXPECT_TRUE(g.sounds.Playing(QuakeGame::kLoopAudio));
 }
 
 TEST(EarthQuakeTest, ItsBlastsGoOffInTheBoxAndABurstMayHoldNone) {

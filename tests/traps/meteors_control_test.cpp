@@ -6,6 +6,7 @@
 
 #include "content/models/meteor_models.hpp"
 #include "support/trap_fixture.hpp"
+#include "support/trap_sounds.hpp"
 #include "support/trap_use.hpp"
 
 namespace traps {
@@ -31,8 +32,11 @@ struct MeteorGame {
   static constexpr int kId = 1;
   static constexpr float kHeight = 20.0f;
   static constexpr float kSpeed = 8.0f;
+  static constexpr int kFlyAudio = 0;
+  static constexpr int kExplosionAudio = 1;
 
   TrapGame t;
+  test_support::TrapSounds sounds{t, 2};
   GameObject& cityGround = MakeCityGround(t);
   GameObject& root = t.world.GetActiveScene().CreateObject("Meteor");
   GameObject& body = content::BuildMeteor(root, 1.0f);
@@ -55,6 +59,8 @@ struct MeteorGame {
     meteor._RadiusPerTime = 5.0f;
     meteor._RadiusLimit = 20.0f;
     meteor._PerTime = 0.5f;
+    meteor._FlyAudio = kFlyAudio;
+    meteor._ExplosionAudio = kExplosionAudio;
     t.Step();
     t.game.bar.ResetALL();
     t.game.shop.TrialTrap(kType, kId);
@@ -200,6 +206,21 @@ TEST(MeteorsControlTest, WhereItStrikesTheBlastSeriesGrowsUntilTheFirstRadiusTha
       EXPECT_EQ(seen[k], expected) << "probe at " << distances[k];
     }
   }
+}
+
+TEST(MeteorsControlTest, ItRoarsInFlightAndItsStrikeSoundsUntilTheLastBlastOfTheSeries) {
+  MeteorGame g;
+  g.t.TapGround(Vec3(0.0f));
+  EXPECT_TRUE(g.sounds.Playing(MeteorGame::kFlyAudio));
+  EXPECT_FALSE(g.sounds.Playing(MeteorGame::kExplosionAudio));
+  const double strike = g.LaunchAndStrike();
+  EXPECT_FALSE(g.sounds.Playing(MeteorGame::kFlyAudio));
+  EXPECT_TRUE(g.sounds.Playing(MeteorGame::kExplosionAudio));
+  // Blasts of 5, 10, 15 and 20 every half second: the last goes off 2 seconds after the strike.
+  g.t.game.StepTo(strike + 2.0 - test_support::ShopGame::kFrame);
+  EXPECT_TRUE(g.sounds.Playing(MeteorGame::kExplosionAudio));
+  g.t.game.StepTo(strike + 2.0);
+  EXPECT_FALSE(g.sounds.Playing(MeteorGame::kExplosionAudio));
 }
 
 TEST(MeteorsControlTest, AResetHidesTheMeteorAndItsEffectAndEndsTheSeries) {
