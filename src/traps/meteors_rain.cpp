@@ -50,7 +50,7 @@ bool MeteorsRain::Launch(const platform::RaycastHit& /*hit*/) {
   const platform::Vec3 start = DrawStart();
   _MeteorParent->SetPosition(start);
   _ExplodeRadiusParent = random.Range(_ScaleFrom, _ScaleTo);
-  // Flat along its heading's depth: the parent is drawn by its effects alone.
+  // No depth: the parent is drawn by its effects alone, so flattening it along z breaks nothing.
   _MeteorParent->SetLocalScale({_ExplodeRadiusParent, _ExplodeRadiusParent, 0.0f});
   const platform::Vec3 heading = HeadingFrom(start);
   Fly(*_MeteorParent, start, heading);

@@ -24,15 +24,15 @@ class MeteorsRain final : public base::Controller<MeteorsRain, MeteorFrame> {
   std::vector<platform::GameObject*> _Meteors;
   /// Resource path of the child meteors' template.
   std::string_view _ChildTemplate;
-  /// [min] of the parent's random size.
+  /// Smallest random size of the parent.
   float _ScaleFrom = 0.0f;
-  /// [max] of the parent's random size.
+  /// Largest random size of the parent.
   float _ScaleTo = 0.0f;
   /// The parent's size this launch: its scale, contact radius and carried blast radius.
   float _ExplodeRadiusParent = 0.0f;
-  /// [min] of a child's random size.
+  /// Smallest random size of a child.
   float _ChildScaleFrom = 0.0f;
-  /// [max] of a child's random size.
+  /// Largest random size of a child.
   float _ChildScaleTo = 0.0f;
   /// Each child's size this launch: its scale and contact radius.
   std::vector<float> _ExplodeRadiusChild;
