@@ -34,8 +34,7 @@ void TrapFrame::OnStart() {
 
 void TrapFrame::OnUpdate() {
   const auto* input = GetWorld().GetSystem<platform::Input>();
-  const SelectUI& ui = SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)];
-  if (input != nullptr && ui.active[static_cast<std::size_t>(_ID)] && input->GetPointerDown() &&
+  if (input != nullptr && IsArmed() && input->GetPointerDown() &&
       !base::CheckClick::ins->CheckClickOnUI()) {
     if (m_use.tapCheck) {
       // A trap fires when owned or on trial with uses left.
@@ -50,15 +49,21 @@ void TrapFrame::OnUpdate() {
 }
 
 void TrapFrame::ActiveTrap() {
+  platform::RaycastHit hit;
+  if (m_use.aimed && !CastTap(hit)) return;
+  if (Launch(hit)) CountUse();
+}
+
+bool TrapFrame::IsArmed() const {
+  return SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)].active[static_cast<std::size_t>(_ID)];
+}
+
+bool TrapFrame::CastTap(platform::RaycastHit& hit) {
   const auto* input = GetWorld().GetSystem<platform::Input>();
   auto* physics = GetWorld().GetSystem<platform::PhysicsWorld>();
-  if (_Camera == nullptr || input == nullptr || physics == nullptr) return;
+  if (_Camera == nullptr || input == nullptr || physics == nullptr) return false;
   const platform::Ray ray = _Camera->ScreenPointToRay(input->GetPointerPosition());
-  platform::RaycastHit hit;
-  if (!physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit)) {
-    return;
-  }
-  if (Launch(hit)) CountUse();
+  return physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit);
 }
 
 void TrapFrame::CountUse() {

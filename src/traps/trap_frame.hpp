@@ -31,6 +31,9 @@ struct TrapUse {
   progress::AchievementId achievement = progress::AchievementId::kBombUses;
   /// A tap first asks the shop whether the trap may be used.
   bool tapCheck = true;
+  /// A tap fires at the point of the city it shows; a trap that needs no target fires on any tap
+  /// and is launched with an empty hit.
+  bool aimed = true;
   /// Each use spends a trial use.
   bool trialUse = true;
   /// Each use shows the bar's cooldown overlay.
@@ -58,7 +61,8 @@ class TrapFrame : public platform::Behaviour {
   virtual void Tune(Tuning& tuning) = 0;
   /// The on-screen button that sets off what the taps have placed, for a trap that has one.
   [[nodiscard]] virtual platform::GameObject* GetFireButton() const { return nullptr; }
-  /// Fires at the point the pointer shows on the city; a tap on nothing does nothing at all.
+  /// Fires at the point the pointer shows on the city; a tap on nothing does nothing at all (a
+  /// trap that needs no target fires anyway).
   void ActiveTrap();
   /// Stops the trap's sequences, hides its objects and lets it fire again.
   void ResetALL();
@@ -71,8 +75,9 @@ class TrapFrame : public platform::Behaviour {
   TrapFrame(std::string_view name, const TrapUse& use) : m_name(name), m_use(use) {}
   TrapFrame(const TrapFrame&) = default;
 
-  /// Places and launches the trap at the tapped point; true when this use is counted now (a
-  /// trap that counts its uses later, or one by one, returns false and calls CountUse itself).
+  /// Places and launches the trap at the tapped point (an empty hit for a trap that needs no
+  /// target); true when this use is counted now (a trap that counts its uses later, or one by
+  /// one, returns false and calls CountUse itself).
   virtual bool Launch(const platform::RaycastHit& hit) = 0;
   /// The trap's own per-frame work, after the tap gate.
   virtual void Think() {}
@@ -83,6 +88,11 @@ class TrapFrame : public platform::Behaviour {
 
   /// The use bookkeeping, in order; traps that count uses their own way call it themselves.
   void CountUse();
+  /// Whether the trap bar has this trap armed.
+  [[nodiscard]] bool IsArmed() const;
+  /// Casts the ray from the camera through the pointer onto what a tap can land on; false when it
+  /// finds nothing.
+  bool CastTap(platform::RaycastHit& hit);
   /// Plays a sound, returning its stop handle (0 while sound is off or absent).
   int PlaySound(int sound, platform::GameObject* follow, platform::Vec3 position) const;
   /// Stops a sound by its handle.

@@ -21,6 +21,10 @@
 #include "traps/attached_bomb.hpp"
 #include "traps/attached_cluster_bomb.hpp"
 #include "traps/fire_bomb.hpp"
+#include "traps/earth_quake.hpp"
+#include "traps/lightning_control.hpp"
+#include "traps/meteors_control.hpp"
+#include "traps/meteors_rain.hpp"
 #include "traps/nuclear_bomb.hpp"
 #include "traps/plane_crash.hpp"
 #include "traps/laze_control.hpp"
@@ -158,6 +162,26 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(hail._IceBall.size(), file["SnowStorm"]["PoolSize"].get<std::size_t>());
   EXPECT_EQ(hail._Type, 2);
   EXPECT_EQ(hail._ID, 2);
+  const MeteorsControl& meteor = *MeteorsControl::ins;
+  EXPECT_EQ(meteor._LimitZ[1], file["MeteorsControl"]["LimitZ"][1].get<float>());
+  EXPECT_EQ(meteor._ExplodeRadius, file["MeteorsControl"]["ExplodeRadius"].get<float>());
+  EXPECT_EQ(meteor._HitLayer, (1u << 0) | (1u << 20));
+  EXPECT_EQ(meteor._Type, 4);
+  EXPECT_EQ(meteor._ID, 3);
+  const MeteorsRain& rain = *MeteorsRain::ins;
+  EXPECT_EQ(rain._Meteors.size(), file["MeteorsRain"]["ChildCount"].get<std::size_t>());
+  EXPECT_EQ(rain._MaxAxis, file["MeteorsRain"]["MaxAxis"].get<float>());
+  EXPECT_EQ(rain._Type, 4);
+  EXPECT_EQ(rain._ID, 4);
+  const LightningControl& lightning = *LightningControl::ins;
+  EXPECT_EQ(lightning._DelayExplode, file["LightningControl"]["DelayExplode"].get<float>());
+  EXPECT_EQ(lightning._Type, 2);
+  EXPECT_EQ(lightning._ID, 1);
+  const EarthQuake& quake = *EarthQuake::ins;
+  EXPECT_EQ(quake._AmountMax, file["EarthQuake"]["AmountMax"].get<int>());
+  EXPECT_EQ(quake._LimitX[0], file["EarthQuake"]["LimitX"][0].get<float>());
+  EXPECT_EQ(quake._Type, 2);
+  EXPECT_EQ(quake._ID, 0);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -180,6 +204,8 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/PlaneCrash/Model", "Glider", "traps.json: PlaneCrash.Model: expected one of \"Airliner\", \"Bomber\", got \"Glider\""},
       {"/PlaneCrash/Plane/ExplodeForce", true, "traps.json: PlaneCrash.Plane.ExplodeForce: expected a number from 0 to 100000, got true"},
       {"/NuclearBomb/FX", "FX/Nowhere", "traps.json: NuclearBomb.FX: expected the path of an effect template, got \"FX/Nowhere\""},
+      {"/MeteorsControl/HitLayer/1", 40, "traps.json: MeteorsControl.HitLayer[1]: expected an integer from 0 to 31, got 40"},
+      {"/MeteorsRain/ChildCount", 0, "traps.json: MeteorsRain.ChildCount: expected an integer from 1 to 32, got 0"},
       {"/NuclearBomb/Radius", 5, "traps.json: NuclearBomb.Radius: expected no such field: the trap does not read it, got 5"},
       {"/PlaneCrash/Plane/Speed", 5, "traps.json: PlaneCrash.Plane.Speed: expected no such field: the trap does not read it, got 5"},
       {"/DropBombs/DropBombPosition", json::array(),

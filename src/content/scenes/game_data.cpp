@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kLastLayer = platform::GameObject::kLayerCount - 1;
 
+}  // namespace
+
 std::uint32_t ReadMask(const FieldReader& field) {
   std::uint32_t mask = 0;
   for (const FieldReader& layer : field.Items(0, platform::GameObject::kLayerCount)) {
@@ -17,6 +19,8 @@ std::uint32_t ReadMask(const FieldReader& field) {
   }
   return mask;
 }
+
+namespace {
 
 std::array<float, 2> ReadSpan(const FieldReader& field, float lo, float hi) {
   const float min = field.Field("min").Float(lo, hi);

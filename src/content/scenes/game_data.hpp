@@ -28,6 +28,8 @@ struct GameData {
   SkyTable skies;
 };
 
+/// The layer mask of a list of layer numbers.
+std::uint32_t ReadMask(const FieldReader& field);
 /// Reads the values of a data file whose root value is `root` (with no skies).
 GameData ReadGameData(const FieldReader& root);
 /// Reads assets/data.json and the skies of assets/skies.json.

@@ -22,6 +22,10 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"LazeControl", BuildLazeControl},
     {"StormControl", BuildStormControl},
     {"SnowStorm", BuildSnowStorm},
+    {"MeteorsControl", BuildMeteorsControl},
+    {"MeteorsRain", BuildMeteorsRain},
+    {"LightningControl", BuildLightningControl},
+    {"EarthQuake", BuildEarthQuake},
 };
 
 }  // namespace

@@ -73,6 +73,16 @@ traps::TrapFrame& BuildSnowStorm(platform::Scene& scene, TrapTuning& tuning);
 /// Builds one trap with `build` into `scene`, fills its designer values from `record` and stops
 /// the reading if the record holds a field neither read; the trap, not yet on a slot.
 traps::TrapFrame& BuildTunedTrap(platform::Scene& scene, TrapBuilder build, TrapTuning& record);
+/// The meteor: the large meteor sized by its carried blast, its strike effect, and its hit
+/// layers from its record.
+traps::TrapFrame& BuildMeteorsControl(platform::Scene& scene, TrapTuning& tuning);
+/// The meteor rain: its parent meteor, its strike effect and the size of its pool of children
+/// from its record.
+traps::TrapFrame& BuildMeteorsRain(platform::Scene& scene, TrapTuning& tuning);
+/// The lightning: its bolt and the flash over the view.
+traps::TrapFrame& BuildLightningControl(platform::Scene& scene, TrapTuning& tuning);
+/// The earthquake: its effect over the box its blasts go off in.
+traps::TrapFrame& BuildEarthQuake(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
