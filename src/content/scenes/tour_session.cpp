@@ -27,8 +27,9 @@ namespace {
 // Seconds for a map load and for a look at the armed bar.
 constexpr double kSettle = 1.5;
 constexpr double kLook = 0.5;
-// A trap plays at least this long, and is over once the city has been still this long.
-constexpr double kLeastSeconds = 3.0;
+// A trap plays at least this long (a bomber's flight in, its run and its bombs' fall), and is
+// over once the city has been still this long.
+constexpr double kLeastSeconds = 10.0;
 constexpr double kStillSeconds = 2.0;
 // A held trap is held this long, dragged across the street.
 constexpr double kHoldSeconds = 2.0;
