@@ -199,7 +199,8 @@ int Run(const Options& options) {
     Log::Error(tour.error.empty() ? "the tour did not reach its end" : tour.error);
     return 1;
   }
-  return 0;
+  // A start-up that a bad data file stopped is a failure, whatever ran before it.
+  return world.GetExitStatus();
 }
 
 }  // namespace destroy

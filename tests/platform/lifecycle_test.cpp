@@ -133,8 +133,11 @@ TEST_F(LifecycleTest, PauseQuitAndDestroyReachLiveComponents) {
   world.SetPaused(true);
   world.SetPaused(true);  // no second notification
   world.SetPaused(false);
-  world.Quit();
+  EXPECT_EQ(world.GetExitStatus(), 0);
+  world.Quit(2);
+  world.Quit();  // a later quit neither notifies again nor clears the failure
   EXPECT_EQ(journal, (Journal{"r:pause", "r:resume", "r:quit"}));
+  EXPECT_EQ(world.GetExitStatus(), 2);
 
   journal.clear();
   world.Destroy(o);

@@ -169,12 +169,20 @@ std::vector<CityLayout> LoadCityLayouts() {
 void RegisterCityScene(platform::World& world, int map) {
   world.RegisterScene(kCitySceneName, platform::SceneRecipe{{[map](platform::Scene& scene) {
                         try {
-                          BuildCityScene(scene, LoadCityLayouts(), LoadGameData(), map);
+                          const std::vector<CityLayout> cities = LoadCityLayouts();
+                          if (map >= static_cast<int>(cities.size())) {
+                            // A map the game does not have is a bad command line, refused like any.
+                            platform::Log::Error("--map expects a map number from 0 to " + std::to_string(cities.size() - 1) +
+                                                 ", got '" + std::to_string(map) + "'");
+                            scene.GetWorld().Quit(2);
+                            return;
+                          }
+                          BuildCityScene(scene, cities, LoadGameData(), map);
                           BuildAudio(scene);
                         } catch (const DataError& error) {
                           // A bad data file stops the start-up with the message as it is.
                           platform::Log::Error(error.what());
-                          scene.GetWorld().Quit();
+                          scene.GetWorld().Quit(1);
                         }
                       }}});
 }

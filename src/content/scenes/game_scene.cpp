@@ -231,7 +231,7 @@ void RegisterGameScene(platform::World& world) {
                         } catch (const DataError& error) {
                           // A bad data file stops the start-up with the message as it is.
                           platform::Log::Error(error.what());
-                          scene.GetWorld().Quit();
+                          scene.GetWorld().Quit(1);
                         }
                       }}});
 }

@@ -118,7 +118,8 @@ void World::SetPaused(bool paused) {
   ForEachLiveComponent([paused](Component& c) { c.OnPause(paused); });
 }
 
-void World::Quit() {
+void World::Quit(int status) {
+  if (m_exitStatus == 0) m_exitStatus = status;
   if (m_quitting) return;
   m_quitting = true;
   ForEachLiveComponent([](Component& c) { c.OnQuit(); });

@@ -76,8 +76,11 @@ class World {
   void SetPaused(bool paused);
   /// Whether the application is paused.
   [[nodiscard]] bool IsPaused() const { return m_paused; }
-  /// Asks the run loop to stop after this frame; OnQuit runs on every live component once.
-  void Quit();
+  /// Asks the run loop to stop after this frame; OnQuit runs on every live component once. A
+  /// status other than 0 is what the program ends with (the first such status stays).
+  void Quit(int status = 0);
+  /// The status the program should end with: 0 unless a Quit gave another.
+  [[nodiscard]] int GetExitStatus() const { return m_exitStatus; }
   /// Whether Quit has been called.
   [[nodiscard]] bool IsQuitting() const { return m_quitting; }
 
@@ -187,6 +190,7 @@ class World {
   float m_fixedAccumulator = 0.0f;
   bool m_paused = false;
   bool m_quitting = false;
+  int m_exitStatus = 0;
 };
 
 }  // namespace platform
