@@ -9,10 +9,10 @@
 namespace progress {
 namespace {
 
-constexpr int kClickSound = 14;
-
 void PlayClick() {
-  if (settings::AudioControl::ins != nullptr) settings::AudioControl::ins->PlayAudio(kClickSound, nullptr, false, {});
+  if (settings::AudioControl::ins != nullptr) {
+    settings::AudioControl::ins->PlayAudio(settings::SoundId::kClickPrimary, nullptr, false, {});
+  }
 }
 
 }  // namespace
