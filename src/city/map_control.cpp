@@ -13,6 +13,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/render/sky_material.hpp"
 #include "settings/audio_control.hpp"
+#include "settings/setting_values.hpp"
 
 namespace city {
 namespace {
@@ -68,7 +69,7 @@ platform::Sequence MapControl::FirstSetup() {
 void MapControl::PickSkyAndSun() {
   platform::World& world = GetWorld();
   auto* storage = world.GetSystem<platform::Storage>();
-  const int sky = storage != nullptr ? storage->GetPreferences().GetInt(base::keys::kSky, 0) : 0;
+  const int sky = storage != nullptr ? settings::ReadSetting(storage->GetPreferences(), base::keys::kSky) : 0;
   const auto& skies = sky == 1 ? _SkyboxNoon : sky == 0 ? _SkyboxMorning : _SkyboxAfternoon;
   auto* render = world.GetSystem<platform::RenderSystem>();
   if (render != nullptr && !skies.empty()) {

@@ -8,13 +8,14 @@
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
+#include "settings/setting_values.hpp"
 
 namespace settings {
 namespace {
 
 int ReadKey(const platform::World& world, const char* key) {
   const platform::Storage* storage = world.GetSystem<platform::Storage>();
-  return storage != nullptr ? const_cast<platform::Storage*>(storage)->GetPreferences().GetInt(key) : 0;
+  return storage != nullptr ? ReadSetting(const_cast<platform::Storage*>(storage)->GetPreferences(), key) : 0;
 }
 
 void SetMusicMute(const std::vector<platform::GameObject*>& music, bool mute) {

@@ -14,6 +14,7 @@
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/home_screen.hpp"
+#include "settings/setting_values.hpp"
 
 namespace settings {
 namespace {
@@ -39,10 +40,8 @@ bool Switch(platform::Text* text, const std::array<std::string, 2>& names, bool 
 
 }  // namespace
 
-int Setting::ReadLevel(const char* key, int count) const {
-  // A store edited by hand (or by an older build) must not index past the names.
-  const int value = GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(key);
-  return std::clamp(value, 0, count - 1);
+int Setting::ReadLevel(const char* key) const {
+  return ReadSetting(GetWorld().GetSystem<platform::Storage>()->GetPreferences(), key);
 }
 
 void Setting::WriteKey(const char* key, int value) {
@@ -52,19 +51,19 @@ void Setting::WriteKey(const char* key, int value) {
 void Setting::OnStart() {
   OnPress(_GraphicsButtons[0], [this] { ChangeGraphics(-1); });
   OnPress(_GraphicsButtons[1], [this] { ChangeGraphics(1); });
-  ApplyGraphics(ReadLevel(base::keys::kGraphics, kGraphicsLevels));
+  ApplyGraphics(ReadLevel(base::keys::kGraphics));
   OnPress(_SkyButtons[0], [this] { ChangeSky(-1); });
   OnPress(_SkyButtons[1], [this] { ChangeSky(1); });
-  ApplySky(ReadLevel(base::keys::kSky, kSkies));
+  ApplySky(ReadLevel(base::keys::kSky));
   OnPress(_MusicButtons[0], [this] { ChangeMusic(false); });
   OnPress(_MusicButtons[1], [this] { ChangeMusic(true); });
   OnPress(_SoundButtons[0], [this] { ChangeSound(false); });
   OnPress(_SoundButtons[1], [this] { ChangeSound(true); });
   OnPress(_VibrateButtons[0], [this] { ChangeVibrate(false); });
   OnPress(_VibrateButtons[1], [this] { ChangeVibrate(true); });
-  Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(base::keys::kMusic, 2))]);
-  Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(base::keys::kSound, 2))]);
-  Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(base::keys::kVibrate, 2))]);
+  Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(base::keys::kMusic))]);
+  Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(base::keys::kSound))]);
+  Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(base::keys::kVibrate))]);
   OnPress(_HomeButton, [this] { GoHome(); });
   // The game opens on the home screen, where the privacy options show only if the consent step asks for them.
   if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
@@ -83,7 +82,7 @@ void Setting::ApplySky(int sky) {
 }
 
 void Setting::ChangeGraphics(int _number) {
-  int g = ReadLevel(base::keys::kGraphics, kGraphicsLevels);
+  int g = ReadLevel(base::keys::kGraphics);
   if (_number == 1 && g < kGraphicsLevels - 1) {
     g += 1;
   } else if (_number == -1 && g > 0) {
@@ -94,7 +93,7 @@ void Setting::ChangeGraphics(int _number) {
 }
 
 void Setting::ChangeSky(int _number) {
-  int s = ReadLevel(base::keys::kSky, kSkies);
+  int s = ReadLevel(base::keys::kSky);
   if (_number == 1 && s < kSkies - 1) {
     s += 1;
   } else if (_number == -1 && s > 0) {

@@ -105,8 +105,8 @@ class Setting final : public base::Controller<Setting> {
  private:
   void ApplyGraphics(int level);
   void ApplySky(int sky);
-  /// Reads `key` kept within [0, count).
-  [[nodiscard]] int ReadLevel(const char* key, int count) const;
+  /// Reads setting `key` within its range.
+  [[nodiscard]] int ReadLevel(const char* key) const;
   void WriteKey(const char* key, int value);
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "settings/audio_control.hpp"
+#include "settings/setting_values.hpp"
 #include "support/temp_folder.hpp"
 
 namespace settings {
@@ -137,6 +138,41 @@ TEST_F(AudioControlTest, MusicOffAtLaunchStaysSilentWhenTheLevelStartsItsMusic) 
   control->MusicOnOff(true);
   EXPECT_FALSE(Muted(*control->_Music[1]));
   EXPECT_EQ(Prefs().GetInt(base::keys::kMusic), 1);
+}
+
+// A switch stored beyond on and off (by hand, or by an older build) reads as the nearest, for the
+// sound player as for the settings panel: music stored as -1 is off, not playing behind an "Off".
+class StoredSwitchTest : public AudioControlTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(StoredSwitchTest, ReadsAsTheNearestOfOnAndOff) {
+  const auto [stored, on] = GetParam();
+  Start(stored, stored);
+  EXPECT_EQ(control->_Music[0]->IsActiveSelf(), on) << "the home music plays only when the switch reads on";
+  control->PlayAudio(0, nullptr, false, {});
+  EXPECT_EQ(Voice(0, 0).IsActiveSelf(), on) << "sounds play only when the switch reads on";
+  EXPECT_EQ(ReadSetting(Prefs(), base::keys::kMusic), on ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredSwitchTest,
+                         ::testing::Values(std::pair{-1, false}, std::pair{0, false}, std::pair{1, true}, std::pair{7, true}));
+
+TEST(SettingValuesTest, EachSettingIsClampedToItsRangeAndOtherKeysReadAsStored) {
+  test_support::TempFolder temp;
+  auto prefs = platform::Preferences::Open(temp / "prefs.db");
+  const struct {
+    const char* key;
+    int stored;
+    int read;
+  } cases[] = {
+      {base::keys::kGraphics, 9, 5}, {base::keys::kGraphics, -2, 0}, {base::keys::kGraphics, 3, 3},
+      {base::keys::kSky, 3, 2},      {base::keys::kSky, -1, 0},      {base::keys::kVibrate, 2, 1},
+      {base::keys::kSound, -5, 0},   {base::keys::kGold, -7, -7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    prefs->SetInt(c.key, c.stored);
+    EXPECT_EQ(ReadSetting(*prefs, c.key), c.read);
+  }
 }
 
 }  // namespace
