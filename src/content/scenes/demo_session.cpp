@@ -69,8 +69,7 @@ platform::Sequence DemoSession::WatchRewardedVideo(platform::Button& button) {
 }
 
 platform::Sequence DemoSession::BombTheCity() {
-  const auto& map = city::MapControl::ins->_Building[static_cast<std::size_t>(city::MapControl::ins->_MapPlaying)];
-  const int count = static_cast<int>(map.building.size());
+  const int count = static_cast<int>(BuildingsInPlay().size());
   for (int bomb = 0; bomb < kBombs; ++bomb) {
     // The first, the middle and the last third of the street.
     PressAt(GetWorld(), BuildingPoint(GetWorld(), count * (2 * bomb + 1) / (2 * kBombs), kAimHeight));

@@ -41,9 +41,13 @@ platform::Sequence CloseAdvertisement(platform::World& world) {
   co_await platform::NextFrame();
 }
 
-platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
+const std::vector<city::BuildingControl*>& BuildingsInPlay() {
   const city::MapControl& maps = *city::MapControl::ins;
-  const auto& buildings = maps._Building[static_cast<std::size_t>(maps._MapPlaying)].building;
+  return maps._Building[static_cast<std::size_t>(maps._MapPlaying)].building;
+}
+
+platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
+  const std::vector<city::BuildingControl*>& buildings = BuildingsInPlay();
   const city::BuildingControl& building = *buildings[static_cast<std::size_t>(index) % buildings.size()];
   const platform::Vec3 screen =
       platform::Camera::GetMain(world)->WorldToScreenPoint(building.GetGameObject().GetPosition() + platform::Vec3(0.0f, height, 0.0f));

@@ -6,6 +6,12 @@
 #include "platform/core/math.hpp"
 #include "platform/core/sequence.hpp"
 
+#include <vector>
+
+namespace city {
+class BuildingControl;
+}  // namespace city
+
 namespace platform {
 class World;
 }  // namespace platform
@@ -20,6 +26,8 @@ void PressAt(platform::World& world, platform::Vec2 pixel);
 void PressAdClose(platform::World& world);
 /// Closes an interstitial or app-open advertisement on screen; nothing when there is none.
 platform::Sequence CloseAdvertisement(platform::World& world);
+/// The buildings of the map in play.
+[[nodiscard]] const std::vector<city::BuildingControl*>& BuildingsInPlay();
 /// The screen point of building `index` (wrapping) of the map in play, `height` up from its foot.
 [[nodiscard]] platform::Vec2 BuildingPoint(platform::World& world, int index, float height);
 

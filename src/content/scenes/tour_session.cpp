@@ -64,11 +64,6 @@ double Percentile99(std::vector<double> values) {
   return values[static_cast<std::size_t>(at)];
 }
 
-const std::vector<city::BuildingControl*>& BuildingsInPlay() {
-  const city::MapControl& maps = *city::MapControl::ins;
-  return maps._Building[static_cast<std::size_t>(maps._MapPlaying)].building;
-}
-
 }  // namespace
 
 void TourSession::OnStart() { StartSequence(Play()); }
