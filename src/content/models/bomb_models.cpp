@@ -96,11 +96,15 @@ std::vector<Solid> ChargePack() {
   return shapes;
 }
 
+// The charge is drawn larger than life: at its true size it is a few pixels on a tower seen
+// from the level's camera, and the player must see where each one sits.
+constexpr float kChargeScale = 2.5f;
+
 // Stuck where a tap lands, moving with whatever it is stuck to: no body of its own, and no
 // collider, which would join the body of the fragment it rides on.
 void BuildAttachedBomb(GameObject& root) {
-  AddSolids(root, "Body", ChargePack());
-  AddEffect(root, "Blink", {-0.15f, 0.13f, -0.37f}, WarningBlink());
+  AddSolids(root, "Body", ChargePack()).SetLocalScale(Vec3(kChargeScale));
+  AddEffect(root, "Blink", kChargeScale * Vec3(-0.15f, 0.13f, -0.37f), WarningBlink());
 }
 
 struct BombTemplate {

@@ -25,7 +25,7 @@ constexpr float kStrokeOverlap = 1.3f;
 // The bolt flickers for this long after it strikes.
 constexpr float kFlickerTime = 0.35f;
 constexpr Vec4 kCoreColor{0.97f, 0.98f, 1.0f, 1.0f};
-constexpr Vec4 kGlowColor{0.35f, 0.30f, 0.95f, 0.85f};
+constexpr Vec4 kGlowColor{0.45f, 0.32f, 1.0f, 0.95f};
 // Distance of the view flash in front of the camera.
 constexpr float kFlashDistance = 4.0f;
 
@@ -69,7 +69,7 @@ ParticleSettings Stroke(float length, float halfWidth, Vec4 color) {
   s.burst = 1;
   s.rate = 10.0f;  // a few more strokes while it flickers
   s.maxParticles = 4;
-  s.lifetime = {0.10f, 0.16f};
+  s.lifetime = {0.20f, 0.28f};
   s.speed = {kStrokeSpeed, kStrokeSpeed};
   s.spread = 0.0f;
   s.radius = 0.0f;
@@ -113,7 +113,7 @@ ParticleSettings CloudGlow() {
   return s;
 }
 
-// Two quick pale pulses over the whole view.
+// Two quick pale pulses over the whole view, faint enough that the bolt still stands out.
 ParticleSettings ViewFlash() {
   ParticleSettings s = ParticleSettings::Flash();
   s.duration = 0.25f;
@@ -122,7 +122,7 @@ ParticleSettings ViewFlash() {
   s.lifetime = {0.18f, 0.18f};
   s.startSize = {12.0f, 12.0f};
   s.endSizeScale = 1.0f;
-  s.startColor = {0.90f, 0.93f, 1.0f, 0.55f};
+  s.startColor = {0.90f, 0.93f, 1.0f, 0.30f};
   s.endColor = {0.80f, 0.85f, 1.0f, 0.0f};
   return s;
 }
@@ -138,9 +138,9 @@ void BuildLightningBoltInto(GameObject& root) {
     const float length = glm::length(along);
     // The glow and the white-hot core of one stroke.
     GameObject& stroke = AddEffectPart(bolt, "Stroke " + std::to_string(index++),
-                                       Stroke(length, 2.2f * segment.width, kGlowColor), 0.5f * (segment.from + segment.to));
+                                       Stroke(length, 3.4f * segment.width, kGlowColor), 0.5f * (segment.from + segment.to));
     stroke.SetLocalRotation(platform::FromToRotation(platform::axis::kUp, along));
-    stroke.AddComponent<platform::ParticleEffect>(Stroke(length, 0.6f * segment.width, kCoreColor));
+    stroke.AddComponent<platform::ParticleEffect>(Stroke(length, 1.0f * segment.width, kCoreColor));
   }
   AddEffectPart(root, "Sparks", StrikeSparks());
   AddEffectPart(root, "Cloud Glow", CloudGlow(), {0.0f, kBoltHeight, 0.0f});

@@ -14,7 +14,7 @@ namespace content {
 /// Resource path of a thunderstorm's bolt.
 inline constexpr const char* kLightningFxPath = "Traps/Lightning FX";
 /// How far a bolt reaches above the point it strikes.
-inline constexpr float kBoltHeight = 70.0f;
+inline constexpr float kBoltHeight = 120.0f;
 
 /// Builds a bolt into `root`: child 0 "Flash" (the light where it strikes; the bolt is busy while
 /// it plays), 1 "Bolt" (the glowing strokes of its zigzag, one child each), 2 "Sparks", 3 "Cloud

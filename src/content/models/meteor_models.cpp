@@ -15,16 +15,18 @@ using platform::ParticleSettings;
 constexpr float kMeteorMass = 50.0f;
 
 // Flames torn off the meteor; they live in the world, so they stream behind it as it flies.
+// They start smaller than the rock, so its face shows at the head with flames licking round its
+// rim, and swell as they fall behind into a tail.
 ParticleSettings FireTrail(float radius) {
   ParticleSettings s;
-  s.rate = 90.0f;
-  s.maxParticles = 160;
+  s.rate = 120.0f;
+  s.maxParticles = 200;
   s.lifetime = {0.4f, 0.8f};
   s.speed = {0.2f, 1.0f};
   s.spread = 180.0f;
   s.radius = 0.6f * radius;
-  s.startSize = {0.9f * radius, 1.4f * radius};
-  s.endSizeScale = 0.3f;
+  s.startSize = {0.6f * radius, 0.9f * radius};
+  s.endSizeScale = 1.6f;
   // Blended rather than added, so the flames still show against a pale sky.
   s.startColor = {1.0f, 0.72f, 0.22f, 0.9f};
   s.endColor = {0.60f, 0.10f, 0.02f, 0.0f};
@@ -109,11 +111,12 @@ void AddTrails(GameObject& meteor, float radius) {
   AddEffectPart(meteor, "Smoke Trail", SmokeTrail(radius));
 }
 
-// A glowing rock of `radius` with its trails.
+// A rock of `radius` glowing molten orange with its trails: it flies at the camera, so its
+// trails are mostly behind it and the rock itself must read as burning.
 void BuildRockMeteor(GameObject& meteor, float radius) {
   meteor.AddComponent<platform::RigidBody>(FlightBody(kMeteorMass, false));
   AddMeshPart(meteor, "Rock", MakeLumpySphereMesh(radius, 0.18f, 14),
-              MakeGlowPaint("Meteor Rock", {0.22f, 0.16f, 0.12f}, {0.35f, 0.10f, 0.02f}));
+              MakeGlowPaint("Meteor Rock", {0.24f, 0.16f, 0.11f}, {0.85f, 0.30f, 0.04f}));
   AddTrails(meteor, radius);
 }
 
