@@ -42,6 +42,7 @@ platform::Clock::WallTime TavroBridge::Now() const { return GetWorld().GetClock(
 void TavroBridge::Awake() {
   _timeStartPause = Now();
   platform::Storage& storage = *GetWorld().GetSystem<platform::Storage>();
+  m_firstLaunch = storage.GetPreferences().GetInt(base::keys::kLoginCount) == 0;
   if (analytics == nullptr) analytics = GetWorld().GetSystem<platform::Analytics>();
   if (gdpr == nullptr) gdpr = std::make_shared<platform::ConsentStep>(storage);
   if (remoteConfig == nullptr) remoteConfig = std::make_shared<platform::RemoteConfig>(storage);
@@ -153,6 +154,11 @@ void TavroBridge::ShowAppOpenAd() {
 }
 
 void TavroBridge::ShowAdsOnStartUp() {
+  if (m_firstLaunch) {
+    // The advertisement held stays for the first return from the background.
+    platform::Log::Info("No app open ad on the first launch.");
+    return;
+  }
   if (CanShowAd() != 1 || isAppOpenAdsShowOnStartUp) {
     LoadAppOpenAd();
   } else {

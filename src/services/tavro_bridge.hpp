@@ -101,6 +101,10 @@ class TavroBridge final : public Bridge<TavroBridge> {
 
  private:
   void OnPaid(const platform::AdValue& value);
+
+  /// Whether this is the installation's first launch (no login counted yet when the bridge
+  /// woke): there is nothing to welcome the player back from, so no app-open advertisement.
+  bool m_firstLaunch = false;
   [[nodiscard]] platform::AdService* Ads() const;
   [[nodiscard]] platform::Clock::WallTime Now() const;
 };

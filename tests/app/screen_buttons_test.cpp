@@ -161,8 +161,8 @@ TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAn
   InLevel();
   ASSERT_TRUE(g.ads.IsBannerShown());
   // Along the banner's middle line, the first point with the city behind it.
-  const platform::Rect banner = g.At(Path(kAdScreen, "Banner")).GetComponent<platform::UiRect>()->GetCanvasRect();
-  const float scale = g.At(kAdScreen).GetComponent<platform::Canvas>()->GetScale();
+  const platform::Rect banner = g.At(kAdBanner).GetComponent<platform::UiRect>()->GetCanvasRect();
+  const float scale = g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetScale();
   std::optional<platform::Vec2> onBanner;
   for (float x = banner.min.x + 4.0f; x < banner.max.x && !onBanner.has_value(); x += 8.0f) {
     if (g.CityAt(platform::Vec2(x, banner.Center().y) * scale)) onBanner = platform::Vec2(x, banner.Center().y) * scale;
@@ -171,7 +171,9 @@ TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAn
   const std::size_t uses = g.TrapUses();
   g.ClickAt(*onBanner);
   EXPECT_EQ(g.TrapUses(), uses) << "the tap went through the banner and fired the armed trap";
-  EXPECT_TRUE(g.AdRecorded("banner clicked"));
+  const std::vector<std::string>& records = g.ads.GetRecords();
+  EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("banner clicked: "); }))
+      << "the banner's click names the house advertisement on it";
   TapCity(g);
   EXPECT_EQ(g.TrapUses(), uses + 1);
   g.Click(Path(kLevel, "Settings"));
@@ -192,6 +194,32 @@ TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAn
   EXPECT_FALSE(shell::MainUI::ins->IsIngame());
   EXPECT_TRUE(Shown(kHome));
   EXPECT_FALSE(Shown(Path(kResult, "Result Panel")));
+}
+
+TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfTheLevelsControlsAndCity) {
+  InLevel();
+  ASSERT_TRUE(Shown(kAdBanner));
+  EXPECT_FALSE(g.TextAt(Path(kAdBanner, "Title")).empty()) << "a house advertisement, not a placeholder";
+  const auto pixels = [this](const platform::GameObject& object) {
+    const float scale = object.GetComponentInParent<platform::Canvas>()->GetScale();
+    const platform::Rect rect = object.GetComponent<platform::UiRect>()->GetCanvasRect();
+    return platform::Rect{rect.min * scale, rect.max * scale};
+  };
+  const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const platform::Rect banner = pixels(g.At(kAdBanner));
+  for (const platform::Button* button : g.ShownButtons()) {
+    if (&button->GetGameObject() == &g.At(kAdBanner)) continue;
+    EXPECT_FALSE(overlap(banner, pixels(button->GetGameObject()))) << GameScreens::PathOf(button->GetGameObject());
+  }
+  EXPECT_FALSE(overlap(banner, pixels(g.At(Path(kLevel, "Destroy Percent")))));
+  const platform::Vec2 screen = g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetScreenSize();
+  EXPECT_FALSE(overlap(banner, platform::Rect{0.3f * screen, 0.7f * screen})) << "the middle of the city";
+  // A panel over the whole screen is drawn over the banner, never under it.
+  g.Click(Path(kLevel, "Settings"));
+  EXPECT_LT(g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetSortOrder(),
+            g.At(kSettings).GetComponentInParent<platform::Canvas>()->GetSortOrder());
 }
 
 TEST_F(ScreenButtonsTest, ShopTabsTurnPagesAndFamiliesAndCardsOfferTheirItem) {

@@ -133,7 +133,7 @@ TEST_F(BridgesTest, APlayerWhoSkipsTheVideoEarnsNothing) {
 }
 
 TEST_F(BridgesTest, TheAppOpenAdvertisementShowsOnceAtStartUpAndPaysItsImpression) {
-  Start();
+  Start([this] { Prefs().SetInt(base::keys::kLoginCount, 3); });
   ASSERT_NE(tavro->appOpenAd, nullptr);
   test_support::LogCapture log;
   tavro->ShowAdsOnStartUp();
@@ -153,6 +153,15 @@ TEST_F(BridgesTest, TheAppOpenAdvertisementShowsOnceAtStartUpAndPaysItsImpressio
   EXPECT_EQ(Count("app-open shown"), 1);
 }
 
+TEST_F(BridgesTest, TheVeryFirstLaunchWelcomesNobodyBackButAReturnFromTheBackgroundDoes) {
+  Start();  // no login counted yet: a new installation
+  tavro->ShowAdsOnStartUp();
+  world.Step(kDt);
+  EXPECT_EQ(Count("app-open shown"), 0);
+  Background(seconds(12));
+  EXPECT_EQ(Count("app-open shown"), 1) << "the advertisement held at start-up is the one shown on return";
+}
+
 TEST_F(BridgesTest, AReturnFromTheBackgroundShowsTheAdvertisementOnlyAfterTimeShowAOA) {
   Start();
   Background(seconds(8));
@@ -162,7 +171,7 @@ TEST_F(BridgesTest, AReturnFromTheBackgroundShowsTheAdvertisementOnlyAfterTimeSh
 }
 
 TEST_F(BridgesTest, WithoutCanShowAdAppOpenAdvertisementsOnlyLoad) {
-  Start();
+  Start([this] { Prefs().SetInt(base::keys::kLoginCount, 3); });
   tavro->CanShowAd(0);
   tavro->ShowAdsOnStartUp();
   world.Step(kDt);

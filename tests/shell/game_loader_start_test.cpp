@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/services/ad_service.hpp"
@@ -19,6 +20,8 @@ class GameLoaderStartTest : public ::testing::Test {
   GameLoaderStartTest() {
     world.AddSystem<platform::Storage>(platform::Preferences::Open(temp / "prefs.db"), platform::DataFolder(temp.Path()));
     ads = &world.AddSystem<platform::AdService>(world.GetClock());
+    // A returning player: the very first launch shows no app-open advertisement.
+    world.GetSystem<platform::Storage>()->GetPreferences().SetInt(base::keys::kLoginCount, 1);
     world.RegisterScene("Splash", {{[](platform::Scene& scene) {
                           scene.CreateObject("Game Loader").AddComponent<GameLoaderStart>();
                         }}});

@@ -29,6 +29,7 @@ inline constexpr const char* kAchievements = "Panel Canvas/Achievement";
 inline constexpr const char* kSettings = "Panel Canvas/Setting";
 inline constexpr const char* kRate = "Panel Canvas/Rate Game";
 inline constexpr const char* kAdScreen = "Ad Screen";
+inline constexpr const char* kAdBanner = "Ad Banner/Banner";
 /// The family tabs of the trap bar and of the shop, in family order.
 inline const std::vector<std::string> kFamilyNames = {"Bombs", "Air", "Disasters", "Monsters", "Cosmos"};
 /// The shop's pages, in page order.

@@ -9,6 +9,7 @@
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
 #include "content/data_file.hpp"
+#include "content/house_ads.hpp"
 #include "content/map_settings.hpp"
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/city_scene.hpp"
@@ -30,6 +31,7 @@
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/world.hpp"
 #include "platform/log/log.hpp"
+#include "platform/services/ad_service.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -170,6 +172,7 @@ void BuildGame(platform::Scene& scene) {
   services::TavroBridge& tavro = services.AddComponent<services::TavroBridge>();
   tavro.url = panels.storeUrl;
   tavro.appopenID = panels.appOpenUnit;
+  if (auto* ads = world.GetSystem<platform::AdService>()) ads->SetHouseAds(HouseAds(shopSettings, maps));
   std::vector<std::string> icons;
   for (const ui::AchievementDesign& design : panels.achievements) icons.push_back(design.icon);
   ui::AddAchievementIcons(world.GetResources(), icons);

@@ -1,5 +1,7 @@
 #include "platform/services/ad_service.hpp"
 
+#include <algorithm>
+
 #include "platform/log/log.hpp"
 
 namespace platform {
@@ -64,6 +66,12 @@ void AdService::HideBanner() {
   m_banner = false;
 }
 
+const HouseAd* AdService::GetBannerAd() const {
+  if (m_houseAds.empty()) return nullptr;
+  const auto turn = static_cast<std::size_t>(std::max(0.0, m_clock.GetTime()) / kBannerTurn);
+  return &m_houseAds[turn % m_houseAds.size()];
+}
+
 void AdService::LoadAppOpen(const std::string& unit,
                             std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)> done) {
   Record("app-open load for " + unit);
@@ -126,7 +134,9 @@ void AdService::Click() {
 }
 
 void AdService::ClickBanner() {
-  if (m_banner) Record("banner clicked");
+  if (!m_banner) return;
+  const HouseAd* ad = GetBannerAd();
+  Record(ad != nullptr ? "banner clicked: " + ad->title : "banner clicked");
 }
 
 void AdService::Finish(bool earned) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/clock.hpp"
 #include "platform/core/event.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/system.hpp"
 
 namespace platform {
@@ -91,6 +92,16 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
   bool m_destroyed = false;
 };
 
+/// One of the game's own advertisements, which the banner shows in turn.
+struct HouseAd {
+  /// The headline: what is advertised.
+  std::string title;
+  /// The line under it.
+  std::string line;
+  /// The colour of its picture tile.
+  Vec4 color{0.3f, 0.55f, 0.85f, 1.0f};
+};
+
 /// What covers the screen now.
 enum class AdScreenKind : std::uint8_t { kNone, kInterstitial, kRewarded, kAppOpen, kPrivacyForm };
 
@@ -122,6 +133,12 @@ class AdService final : public System {
   void HideBanner();
   /// Whether the banner strip is shown.
   [[nodiscard]] bool IsBannerShown() const { return m_banner; }
+  /// Seconds each house advertisement stays on the banner.
+  static constexpr float kBannerTurn = 20.0f;
+  /// The advertisements the banner takes turns with (the game's own maps and traps).
+  void SetHouseAds(std::vector<HouseAd> ads) { m_houseAds = std::move(ads); }
+  /// The advertisement on the banner now, or none when there are none.
+  [[nodiscard]] const HouseAd* GetBannerAd() const;
   /// Loads an app-open advertisement for `unit`; `done` gets it, or the error, next frame.
   void LoadAppOpen(const std::string& unit,
                    std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)> done);
@@ -164,6 +181,7 @@ class AdService final : public System {
   std::vector<std::function<void()>> m_initWaiting;
   std::vector<PendingLoad> m_loads;
   bool m_banner = false;
+  std::vector<HouseAd> m_houseAds;
   AdScreenKind m_screen = AdScreenKind::kNone;
   float m_watched = 0.0f;
   Event<> m_onClosed;

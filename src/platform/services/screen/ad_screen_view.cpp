@@ -58,17 +58,35 @@ void AdScreenView::OnCreate() {
   close.AddComponent<Button>().onClick.AddListener([this] { m_service->Close(); });
   m_close = &Label(close, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 64.0f}, 28.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 
-  // A slim strip under the top-right corner, where the game keeps no controls.
-  m_banner = &Element(root, "Banner", {1.0f, 1.0f}, {-24.0f, -96.0f}, {468.0f, 60.0f}, {0.93f, 0.94f, 0.97f, 0.95f});
-  Label(*m_banner, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 52.0f}, 22.0f, {0.15f, 0.17f, 0.22f, 1.0f})
-      .SetText("Advertisement  |  banner");
+  // The bottom-right corner beside the trap bar's tabs, clear of the city's middle, the counters
+  // and every button.
+  GameObject& strip = root.GetScene().CreateObject("Ad Banner");
+  strip.AddComponent<Canvas>(Vec2(1280.0f, 720.0f)).SetSortOrder(kBannerSortOrder);
+  m_banner = &Element(strip, "Banner", {1.0f, 0.0f}, {-10.0f, 10.0f}, {270.0f, 64.0f}, {0.97f, 0.97f, 0.99f, 0.96f});
+  GameObject& tile = Element(*m_banner, "Picture", {0.0f, 0.5f}, {6.0f, 0.0f}, {52.0f, 52.0f}, {0.3f, 0.55f, 0.85f, 1.0f});
+  m_bannerTile = tile.GetComponent<Image>();
+  m_bannerInitial = &Label(tile, "Initial", {0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f}, 30.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+  m_bannerTitle = &Label(*m_banner, "Title", {0.0f, 0.5f}, {66.0f, 12.0f}, {170.0f, 28.0f}, 20.0f, {0.10f, 0.12f, 0.18f, 1.0f});
+  m_bannerLine = &Label(*m_banner, "Line", {0.0f, 0.5f}, {66.0f, -13.0f}, {190.0f, 24.0f}, 15.0f, {0.35f, 0.38f, 0.45f, 1.0f});
+  GameObject& badge = Element(*m_banner, "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {26.0f, 16.0f}, {0.95f, 0.70f, 0.10f, 1.0f});
+  Label(badge, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {26.0f, 16.0f}, 12.0f, {0.10f, 0.10f, 0.10f, 1.0f}).SetText("Ad");
   // Like a real banner it takes the taps that land on it, so none drops a trap on the city behind.
   m_banner->AddComponent<Button>().onClick.AddListener([this] { m_service->ClickBanner(); });
 }
 
+void AdScreenView::ShowBannerAd() {
+  const HouseAd* ad = m_service->GetBannerAd();
+  m_bannerTitle->SetText(ad != nullptr ? ad->title : "Advertisement");
+  m_bannerLine->SetText(ad != nullptr ? ad->line : "");
+  m_bannerTile->SetColor(ad != nullptr ? ad->color : Vec4(0.3f, 0.55f, 0.85f, 1.0f));
+  m_bannerInitial->SetText(ad != nullptr && !ad->title.empty() ? ad->title.substr(0, 1) : "");
+}
+
 void AdScreenView::OnUpdate() {
   if (m_service == nullptr) return;
-  m_banner->SetActive(m_service->IsBannerShown());
+  // A full-screen advertisement is the only thing on screen while it plays.
+  m_banner->SetActive(m_service->IsBannerShown() && m_service->GetScreen() == AdScreenKind::kNone);
+  if (m_banner->IsActiveSelf()) ShowBannerAd();
   const AdScreenKind kind = m_service->GetScreen();
   m_fullScreen->SetActive(kind != AdScreenKind::kNone);
   // The privacy form is no advertisement: it has nothing to press but its close control.
