@@ -121,20 +121,23 @@ const std::vector<OptionRule>& Rules() {
   return rules;
 }
 
-}  // namespace
-
-std::string UsageText() {
-  std::string text = "usage: destroy [options]\n";
-  for (const OptionRule& rule : Rules()) {
-    std::string left = "  " + std::string(rule.name);
-    if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
-    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-    text += left + std::string(rule.help) + "\n";
+// The error shown as one line: a control character of a word it quotes (a line break pasted
+// into an argument) is written as its code, "\x0a".
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      line += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
   }
-  return text;
+  return line;
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+ParsedOptions ParseWords(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -174,6 +177,25 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  return parsed;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::string text = "usage: destroy [options]\n";
+  for (const OptionRule& rule : Rules()) {
+    std::string left = "  " + std::string(rule.name);
+    if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
+    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+    text += left + std::string(rule.help) + "\n";
+  }
+  return text;
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed = ParseWords(args);
+  parsed.error = OneLine(parsed.error);
   return parsed;
 }
 

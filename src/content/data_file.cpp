@@ -1,6 +1,8 @@
 #include "content/data_file.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -94,8 +96,11 @@ int FieldReader::Int(int min, int max) const {
 float FieldReader::Float(float min, float max) const {
   const std::string expected = "a number from " + Number(min) + " to " + Number(max);
   if (m_value == nullptr || !m_value->is_number()) Fail(expected);
+  // A number beyond every float has no float to become.
+  const double number = m_value->get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max()) Fail(expected);
   // Compared as the float it becomes, so that a bound written in the file as it is in code passes.
-  const auto value = static_cast<float>(m_value->get<double>());
+  const auto value = static_cast<float>(number);
   if (value < min || value > max) Fail(expected);
   return value;
 }
@@ -150,8 +155,9 @@ FieldReader ParseDataFile(std::string_view text, std::string name) {
   source->name = std::move(name);
   try {
     source->root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    // nlohmann's message starts with its own error code; the position after it is what helps.
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax error, or a number too large for any double ("1e400"). nlohmann's message starts
+    // with its own error code; what follows it is what helps.
     std::string what = error.what();
     const std::size_t start = what.find("] ");
     if (start != std::string::npos) what = what.substr(start + 2);

@@ -1,8 +1,10 @@
 #include "progress/money_fx.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "base/pref_keys.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/ui/text.hpp"
@@ -31,7 +33,8 @@ void MoveTo(platform::GameObject& element, platform::Vec3 point) { platform::Mov
 platform::Vec3 MoneyFX::PointOf(const platform::GameObject& element) { return Point(element); }
 
 int MoneyFX::GetBalance() const {
-  return GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kGold);
+  // A stored balance below nothing (a hand-edited store) is no debt: it reads as no gold.
+  return std::max(0, GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kGold));
 }
 
 void MoneyFX::SetBalance(int balance) {
@@ -66,8 +69,8 @@ void MoneyFX::GoldFX(platform::Vec3 position, platform::Event<> ev, int amount, 
   goldAmount = amount;
   const int balance = GetBalance();
   oldGold = static_cast<float>(balance);
-  newGold = static_cast<float>(balance + amount);
-  SetBalance(balance + amount);
+  newGold = static_cast<float>(platform::SaturatingAdd(balance, amount));
+  SetBalance(platform::SaturatingAdd(balance, amount));
   for (std::size_t s = 0; s < goldImage.size(); ++s) {
     GoldImage& slot = goldImage[s];
     if (slot.step != CoinStep::kFree) continue;
@@ -102,8 +105,8 @@ void MoneyFX::IngameGetGold(platform::Event<> ev, int amount) {
   goldAmount = amount;
   const int balance = GetBalance();
   oldGold = static_cast<float>(balance);
-  newGold = static_cast<float>(balance + amount);
-  SetBalance(balance + amount);
+  newGold = static_cast<float>(platform::SaturatingAdd(balance, amount));
+  SetBalance(platform::SaturatingAdd(balance, amount));
   ev.Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -16,13 +17,20 @@ void Read(const Json& value, const std::string& what, bool& out) {
   if (!value.is_boolean()) throw std::invalid_argument(what + " must be true or false");
   out = value.get<bool>();
 }
+// Every int of a record is a count of trial uses: from 0 up to the largest int, never wrapped.
 void Read(const Json& value, const std::string& what, int& out) {
-  if (!value.is_number_integer()) throw std::invalid_argument(what + " must be an integer");
-  out = value.get<int>();
+  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                               : value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+                                                     value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) throw std::invalid_argument(what + " must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()));
+  out = static_cast<int>(value.get<std::int64_t>());
 }
+// A number beyond every float has no float to become.
 void Read(const Json& value, const std::string& what, float& out) {
-  if (!value.is_number()) throw std::invalid_argument(what + " must be a number");
-  out = value.get<float>();
+  if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
+    throw std::invalid_argument(what + " must be a number within a float's range");
+  }
+  out = static_cast<float>(value.get<double>());
 }
 template <class T>
 void Read(const Json& value, const std::string& what, std::vector<T>& out) {

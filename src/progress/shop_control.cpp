@@ -4,6 +4,7 @@
 
 #include "platform/core/child_index.hpp"
 #include "platform/core/event.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/ui/button.hpp"
@@ -90,7 +91,7 @@ void ShopControl::UseTrialTrap(int _type, int _id) {
 void ShopControl::TrialTrap(int _type, int _id) {
   Infor& r = _Infor[At(_type)];
   const std::size_t id = At(_id);
-  r.remaining[id] += r.trialNumber[id];
+  r.remaining[id] = platform::SaturatingAdd(r.remaining[id], r.trialNumber[id]);
   SetLabel(_Traps[At(_type)].trialText[id], std::to_string(r.remaining[id]));
   SetShown(_Traps[At(_type)].trialText[id], true);
   if (TrapBarView::link != nullptr) TrapBarView::link->ShowTrialCount(_type, _id, r.remaining[id], true);

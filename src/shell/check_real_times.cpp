@@ -1,10 +1,12 @@
 #include "shell/check_real_times.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <utility>
 
 #include "base/pref_keys.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
@@ -19,6 +21,10 @@ namespace {
 using WallTime = platform::Clock::WallTime;
 
 constexpr const char* kChannelId = "channel_id";
+/// No game ran before this year: an earlier stored time is a broken one.
+constexpr int kFirstYear = 1970;
+/// The wall clock counts nanoseconds, which end in 2262: a later stored time is a broken one.
+constexpr int kLastYear = 2200;
 
 std::tm LocalFields(WallTime time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -56,12 +62,13 @@ std::string CheckRealTimes::FormatTime(WallTime time) {
 std::optional<WallTime> CheckRealTimes::ParseTime(const std::string& text) {
   int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
   char half[3] = {};
-  if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &month, &day, &year, &hour, &minute, &second, half, &used) != 7 ||
+  // Field widths keep every number within an int whatever the store holds.
+  if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %2s%n", &month, &day, &year, &hour, &minute, &second, half, &used) != 7 ||
       static_cast<std::size_t>(used) != text.size()) {
     return std::nullopt;
   }
   const std::string noon(half);
-  if ((noon != "AM" && noon != "PM") || month < 1 || month > 12 || day < 1 || day > 31 || hour < 1 || hour > 12 ||
+  if ((noon != "AM" && noon != "PM") || year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 || day > 31 || hour < 1 || hour > 12 ||
       minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
   }
@@ -154,13 +161,14 @@ void CheckRealTimes::CheckNewDay() {
     prefs.SetInt(base::keys::kCanShowRateGame, 1);
     settings::Setting::ins->AutoChangeGraphics();
     progress::DailyMission::ins->NewMission(true);
-    const int logins = prefs.GetInt(base::keys::kLoginCount);
+    // A count stored below nothing (a hand-edited store) counts from the first login again.
+    const int logins = std::max(0, prefs.GetInt(base::keys::kLoginCount));
     if (logins != 0) {
       progress::ShopControl::ins->TrialEnd();
     } else {
       progress::ShopControl::ins->SetupALL();
     }
-    prefs.SetInt(base::keys::kLoginCount, logins + 1);
+    prefs.SetInt(base::keys::kLoginCount, platform::SaturatingAdd(logins, 1));
   } else {
     progress::DailyMission::ins->NewMission(false);
     progress::ShopControl::ins->SetupALL();

@@ -141,10 +141,14 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--overlay=on"}, "takes no value"},
       {{"--skip-splash=1"}, "takes no value"},
       {{"--demo", "now"}, "unknown option 'now'"},
+      // A word with a line break in it is still shown on the one line of the error.
+      {{"--fly\nnow"}, "unknown option '--fly\\x0anow'"},
+      {{"--seed", "4\r\n"}, "'4\\x0d\\x0a'"},
   };
   for (const auto& c : cases) {
     const ParsedOptions p = Parse(c.args);
     EXPECT_NE(p.error.find(c.mentions), std::string::npos) << "error was: " << p.error;
+    EXPECT_EQ(p.error.find_first_of("\r\n"), std::string::npos) << "error was: " << p.error;
   }
 }
 

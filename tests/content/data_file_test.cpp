@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "support/temp_folder.hpp"
 
@@ -68,6 +69,28 @@ TEST(DataFileTest, BadFieldsStopWithFileFieldAndExpectation) {
     SCOPED_TRACE(c.text);
     const FieldReader root = ParseDataFile(c.text, "test.json");
     EXPECT_EQ(ErrorOf([&] { c.read(root); }), c.message);
+  }
+}
+
+TEST(DataFileTest, NumbersPastTheirTypeStopWithOneLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      // Past every double: the JSON reader itself gives up on it.
+      {R"({"a": 1e400})", "test.json: not valid JSON: "},
+      {R"({"a": -1e400})", "test.json: not valid JSON: "},
+      // A double, but past every float: it has no float to become.
+      {R"({"a": 1e39})", "test.json: a: expected a number from -3.40282e+38 to 3.40282e+38, got 1e+39"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string error = ErrorOf([&] {
+      (void)ParseDataFile(c.text, "test.json").Field("a").Float(-std::numeric_limits<float>::max(),
+                                                                 std::numeric_limits<float>::max());
+    });
+    EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
   }
 }
 

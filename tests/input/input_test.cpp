@@ -139,6 +139,9 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
       {"-5 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '-5'"},
       {"0 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '0'"},
       {"+2 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '+2'"},
+      // A tap's release lands one frame on: at the end of the frame count it would wrap to 0.
+      {"18446744073709551615 tap 1 1\n", "script.txt:1: expected a frame number up to 4294967296, got"},
+      {"4294967297 key D\n", "script.txt:1: expected a frame number up to 4294967296, got"},
   };
   for (const Case& c : cases) {
     test_support::LogCapture log;

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -122,6 +125,37 @@ TEST_F(DataFolderTest, WritesReadsAndDeletesWholeFiles) {
   EXPECT_TRUE(m_folder.Delete("save.json"));  // already gone is fine
   EXPECT_EQ(DataFolder(m_rootPath + "/").PathOf("x"), m_rootPath + "/x");
   EXPECT_TRUE(m_log.Errors().empty());  // a missing file is not an error either
+}
+
+TEST_F(DataFolderTest, ADeviceAPipeAFolderOrAHugeFileInASavesPlaceIsRefusedUnread) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* reason;
+  } cases[] = {
+      {"Shop.json", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, "not a plain file"},
+      {"Shop Maps.json", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "not a plain file"},
+      {"Daily Missions.json", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a plain file"},
+      {"Achievements.json",
+       [](const std::string& path) {
+         WriteBytes(path, "{}");
+         std::filesystem::resize_file(path, DataFolder::kLargestFile + 1);  // sparse: no disk is used
+       },
+       "larger than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t errorsBefore = m_log.Errors().size();
+    c.make(m_rootPath + "/" + c.name);
+    EXPECT_EQ(m_folder.Read(c.name), std::nullopt);
+    ASSERT_EQ(m_log.Errors().size(), errorsBefore + 1);
+    EXPECT_NE(m_log.Errors().back().find(c.reason), std::string::npos) << m_log.Errors().back();
+  }
+  WriteBytes(m_rootPath + "/big.json", "{}");
+  std::filesystem::resize_file(m_rootPath + "/big.json", DataFolder::kLargestFile);
+  const std::optional<std::string> largest = m_folder.Read("big.json");
+  ASSERT_TRUE(largest.has_value()) << "a file of exactly the limit is read";
+  EXPECT_EQ(largest->size(), static_cast<std::size_t>(DataFolder::kLargestFile));
 }
 
 TEST_F(DataFolderTest, WriteInterruptedByDeathLeavesAWholeFile) {

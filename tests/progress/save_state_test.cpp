@@ -76,6 +76,12 @@ TEST_F(SaveStateTest, CountsBeyondTheFloatsAreWrittenAsNumbersTheReaderTakes) {
   }
 }
 
+TEST_F(SaveStateTest, AnAmountPastEveryFloatIsRefused) {
+  for (const char* text : {R"({"Items":[{"amount":1e39,"claimed":false}]})", R"({"Items":[{"amount":-1e39,"claimed":false}]})"}) {
+    EXPECT_THROW((void)JsonHelper::FromJson<MissionRecord>(text), std::invalid_argument) << text;
+  }
+}
+
 TEST_F(SaveStateTest, FirstLoadWritesTheStartingRecordsAndReadsThemBack) {
   JsonSaveFile<AchievementRecord> file(*storage, "Achievement.json");
   std::vector<AchievementRecord> live(20, AchievementRecord{0.0f, std::vector<bool>(5, false)});
@@ -125,6 +131,11 @@ TEST_F(SaveStateTest, AFileThatCannotBeUsedIsKeptAsideAndPlayGoesOn) {
       {"a missing field", R"({"Items":[{"owned":[true,false],"trialNumber":[3,2]}]})"},
       {"too many records", R"({"Items":[{"owned":[],"trialNumber":[],"remaining":[]},{"owned":[],"trialNumber":[],"remaining":[]},{"owned":[],"trialNumber":[],"remaining":[]}]})"},
       {"shorter arrays than the game's", R"({"Items":[{"owned":[true],"trialNumber":[3],"remaining":[0]}]})"},
+      // Counts the game could not hold, read as they stand they would wrap or be undefined.
+      {"a count past an int", R"({"Items":[{"owned":[true,false],"trialNumber":[4294967299,2],"remaining":[0,0]}]})"},
+      {"a count past any integer", R"({"Items":[{"owned":[true,false],"trialNumber":[18446744073709551615,2],"remaining":[0,0]}]})"},
+      {"a count below nothing", R"({"Items":[{"owned":[true,false],"trialNumber":[3,2],"remaining":[-1,0]}]})"},
+      {"a number past every double", R"({"Items":[{"owned":[true,false],"trialNumber":[3,2],"remaining":[1e400,0]}]})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

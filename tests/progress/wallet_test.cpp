@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "base/pref_keys.hpp"
 #include "content/ui/money_counter.hpp"
 #include "content/ui/panel_data.hpp"
@@ -114,6 +117,28 @@ TEST_F(WalletTest, SpendsAndCreditsFollowTheBalance) {
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(money->CheckGold(c.balance), true);
     EXPECT_EQ(money->CheckGold(c.balance + 1), false);
+  }
+}
+
+TEST_F(WalletTest, ARewardOnAFullPurseStopsAtTheLargestBalanceAndABalanceBelowNothingIsNone) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    int stored;
+    std::function<void(MoneyFX&)> act;
+    int balance;
+  } cases[] = {
+      {"a reward burst", 2'147'483'600, [](MoneyFX& m) { m.GoldFX({}, {}, 500, 15); }, kMax},
+      {"a credit in the level", 2'147'483'600, [](MoneyFX& m) { m.IngameGetGold({}, 500); }, kMax},
+      {"a credit on the largest balance", kMax, [](MoneyFX& m) { m.IngameGetGold({}, 1); }, kMax},
+      {"a credit on a balance below nothing", -50, [](MoneyFX& m) { m.IngameGetGold({}, 20); }, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prefs().SetInt(base::keys::kGold, c.stored);
+    c.act(*money);
+    EXPECT_EQ(Prefs().GetInt(base::keys::kGold), c.balance);
+    EXPECT_TRUE(money->CheckGold(c.balance));
   }
 }
 

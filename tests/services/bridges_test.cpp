@@ -2,11 +2,15 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "base/pref_keys.hpp"
+#include "platform/device/device.hpp"
 #include "platform/core/world.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/services/analytics.hpp"
+#include "platform/services/remote_config.hpp"
 #include "services/hidden_banner.hpp"
 #include "services/mediation_bridge.hpp"
 #include "services/panel_banner.hpp"
@@ -228,6 +232,45 @@ TEST_F(BridgesTest, TheRemoteIntervalReachesBothBridges) {
     EXPECT_EQ(m.TimeShowAds(), c.interval);
     EXPECT_EQ(t.TimeShowAds(), c.interval);
   }
+}
+
+TEST_F(BridgesTest, ALinkFromTheRemoteConfigurationOpensOnlyWhenItIsHttps) {
+  const struct {
+    const char* url;
+    bool opens;
+  } cases[] = {
+      {"https://store.example.org/destroy", true},
+      {"http://store.example.org/destroy", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"xdg-open /etc/passwd", false},
+      {"https://store.example.org/$(rm -rf ~)", false},
+      {"https://store.example.org/\nfile:///etc/passwd", false},
+      {"HTTPS://store.example.org", false},
+  };
+  Start();
+  auto& device = world.AddSystem<platform::Device>();
+  std::vector<std::string> opened;
+  device.SetLinkOpener([&opened](const std::string& link) {
+    opened.push_back(link);
+    return true;
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    test_support::WriteBytes(temp / "remote_config.json", nlohmann::json{{"store_url", c.url}}.dump());
+    tavro->remoteConfig->Fetch();
+    tavro->url = tavro->GetConfig("store_url");
+    ASSERT_EQ(tavro->url, c.url);
+    const std::size_t openedBefore = opened.size();
+    test_support::LogCapture log;
+    tavro->RateGame();
+    EXPECT_EQ(opened.size(), openedBefore + (c.opens ? 1 : 0));
+    ASSERT_EQ(log.Errors().size(), c.opens ? 0u : 1u);
+    if (!c.opens) {
+      EXPECT_NE(log.Errors()[0].find("only https links"), std::string::npos) << log.Errors()[0];
+    }
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.org/destroy"});
 }
 
 TEST_F(BridgesTest, ALaterCopyOfABridgeRemovesItself) {

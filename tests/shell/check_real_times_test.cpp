@@ -71,7 +71,10 @@ TEST(CheckRealTimesDatesTest, StoredTimesReadBackAsWritten) {
 
 TEST(CheckRealTimesDatesTest, TextsNotInTheStoredFormAreRefused) {
   for (const char* text : {"", "yesterday", "31/12/2026 11:59:00 PM", "12/31/2026 13:00:00 PM", "12/31/2026 11:59:00",
-                           "12/31/2026 11:59:00 PM and more", "2026-12-31 23:59:00"}) {
+                           "12/31/2026 11:59:00 PM and more", "2026-12-31 23:59:00",
+                           // numbers past an int, and years the wall clock cannot hold
+                           "12/31/99999999999 11:59:00 PM", "12/31/-2147483648 11:59:00 PM", "12/31/9999 11:59:00 PM",
+                           "12/31/1969 11:59:00 PM", "4294967308/31/2026 11:59:00 PM"}) {
     EXPECT_FALSE(CheckRealTimes::ParseTime(text).has_value()) << text;
   }
 }

@@ -21,8 +21,14 @@ int Device::GetMemoryMb() const { return SDL_GetSystemRAM(); }
 std::string Device::GetPlatformName() const { return SDL_GetPlatform(); }
 
 bool Device::OpenLink(std::string_view url) {
-  if (!url.starts_with("https://") || url.size() <= 8) {
-    Log::Error("refusing to open '" + std::string(url) + "': only https links are opened");
+  // A space, a quote or a control character has no place in a link: it could end it and start
+  // another one (or a command) for whatever hands it to the browser.
+  const auto printable = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; };
+  const auto plain = [&](char c) { return printable(c) && std::string_view(" \"'`$\\").find(c) == std::string_view::npos; };
+  if (!url.starts_with("https://") || url.size() <= 8 || !std::all_of(url.begin(), url.end(), plain)) {
+    const bool showable = std::all_of(url.begin(), url.end(), printable);
+    Log::Error("refusing to open " + (showable ? "'" + std::string(url) + "'" : std::string("a link with control characters")) +
+               ": only https links without spaces, quotes or control characters are opened");
     return false;
   }
   const std::string text(url);

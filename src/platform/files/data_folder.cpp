@@ -119,10 +119,19 @@ bool DataFolder::Exists(std::string_view name) const {
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
   const std::optional<std::string> path = Checked(name, "read");
   if (!path) return std::nullopt;
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a pipe put in a save's place cannot hold the game at its open.
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     // A missing file is the ordinary first run, not an error.
     if (errno != ENOENT) Log::Error("data folder: cannot read " + Quoted(*path) + ": " + LastError());
+    return std::nullopt;
+  }
+  // A device or a huge file in the folder would never end or fill the memory: neither is a save.
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestFile) {
+    Log::Error("data folder: refused to read " + Quoted(*path) + ": " +
+               (S_ISREG(status.st_mode) ? "larger than " + std::to_string(kLargestFile) + " bytes" : std::string("not a plain file")));
+    ::close(fd);
     return std::nullopt;
   }
   std::string content;
@@ -137,6 +146,11 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > static_cast<std::size_t>(kLargestFile)) {
+      Log::Error("data folder: refused to read " + Quoted(*path) + ": it grew past " + std::to_string(kLargestFile) + " bytes");
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
   return content;

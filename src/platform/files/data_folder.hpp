@@ -12,6 +12,8 @@ namespace platform {
 
 class DataFolder {
  public:
+  /// The largest file Read takes: saves are a few kilobytes, so anything past this is no save.
+  static constexpr long kLargestFile = 16L * 1024 * 1024;
   /// Receives the stage an atomic write has reached ("before-rename", "after-rename").
   using FaultHook = std::function<void(std::string_view stage)>;
 
@@ -32,7 +34,8 @@ class DataFolder {
   [[nodiscard]] std::string PathOf(std::string_view name) const;
   /// Whether something called `name` exists in the folder.
   [[nodiscard]] bool Exists(std::string_view name) const;
-  /// The whole content of `name`; nullopt when missing, unreadable or unsafe.
+  /// The whole content of `name`; nullopt when missing, unreadable, unsafe, not a plain file or
+  /// larger than kLargestFile (with an error line for all but a missing file).
   [[nodiscard]] std::optional<std::string> Read(std::string_view name) const;
   /// Replaces `name` with `data` through `<name>.tmp`, synced and renamed over it.
   bool WriteAtomic(std::string_view name, std::string_view data) const;

@@ -8,6 +8,13 @@
 #include "platform/log/log.hpp"
 
 namespace platform {
+namespace {
+
+/// The last frame a script may name (over two years at 60 frames a second): a tap's release
+/// one frame later still has a frame to go to.
+constexpr std::uint64_t kLastFrame = 1ULL << 32;
+
+}  // namespace
 
 void ScriptedInput::At(std::uint64_t frame, const InputEvent& event) { m_events.emplace(frame, event); }
 
@@ -41,6 +48,9 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
     const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), frame);
     if (error != std::errc{} || end != first.data() + first.size() || frame < 1) {
       return fail("expected a frame number from 1, got '" + first + "'");
+    }
+    if (frame > kLastFrame) {
+      return fail("expected a frame number up to " + std::to_string(kLastFrame) + ", got '" + first + "'");
     }
     std::string action;
     words >> action;

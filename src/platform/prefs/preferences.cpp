@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -57,6 +58,8 @@ int Query(sqlite3* db, const char* sql, Rows* rows) {
 
 Attempt Refuse(sqlite3* db, int code, std::string reason) {
   sqlite3_close(db);
+  // The integrity check lists its findings a line each; the refusal stays one line.
+  std::replace(reason.begin(), reason.end(), '\n', ' ');
   return {IsDamage(code) ? Outcome::kDamaged : Outcome::kFailed, nullptr, std::move(reason)};
 }
 

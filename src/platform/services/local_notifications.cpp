@@ -1,9 +1,12 @@
 #include "platform/services/local_notifications.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/clock.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
 
@@ -11,6 +14,22 @@ namespace platform {
 namespace {
 
 constexpr const char* kFileName = "notifications.json";
+/// Saved fire times lie between 1970 and 2200: the wall clock's nanoseconds end in 2262.
+constexpr std::int64_t kLastFireSecond = 7'258'118'400;
+/// A saved repeat is at most a year long.
+constexpr std::int64_t kLongestRepeatSeconds = 366LL * 24 * 3600;
+
+// A saved whole number in [min, max]; anything else makes the file unusable.
+std::int64_t Within(const nlohmann::json& value, const char* what, std::int64_t min, std::int64_t max) {
+  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                                               : value.is_number_integer() && value.get<std::int64_t>() >= min &&
+                                                     value.get<std::int64_t>() <= max;
+  if (!fits) {
+    throw std::invalid_argument(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                                std::to_string(max));
+  }
+  return value.get<std::int64_t>();
+}
 
 std::int64_t ToSeconds(std::chrono::system_clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
@@ -42,7 +61,7 @@ int LocalNotifications::SendNotification(const Notification& notification, const
     Log::Error("notification not sent: " + (known ? std::string("it has no title") : "no channel '" + channelId + "'"));
     return -1;
   }
-  m_entries.push_back(Entry{m_nextId++, channelId, notification, false});
+  m_entries.push_back(Entry{NextId(), channelId, notification, false});
   Save();
   Log::Info("notification scheduled: '" + notification.text + "'");
   return m_entries.back().id;
@@ -103,13 +122,21 @@ void LocalNotifications::Deliver(std::chrono::system_clock::time_point now) {
     // showing, as a phone shows one reminder rather than a pile of them.
     Entry copy = e;
     copy.displayed = true;
-    copy.id = m_nextId++;
+    copy.id = NextId();
     shown.push_back(std::move(copy));
-    while (e.notification.fireTime <= now) e.notification.fireTime += e.notification.repeatInterval;
+    // Straight to the first period after now: a long-missed one would otherwise step for ages.
+    const auto missed = (now - e.notification.fireTime) / e.notification.repeatInterval;
+    e.notification.fireTime += (missed + 1) * e.notification.repeatInterval;
   }
   if (!changed) return;
   m_entries.insert(m_entries.end(), shown.begin(), shown.end());
   Save();
+}
+
+int LocalNotifications::NextId() {
+  const int id = m_nextId;
+  m_nextId = SaturatingAdd(m_nextId, 1);
+  return id;
 }
 
 void LocalNotifications::Load() {
@@ -124,10 +151,11 @@ void LocalNotifications::Load() {
     for (const auto& n : j.at("notifications")) {
       Notification notification{n.at("title").get<std::string>(), n.at("text").get<std::string>(),
                                 n.at("smallIcon").get<std::string>(), n.at("largeIcon").get<std::string>(),
-                                FromSeconds(n.at("fireTime").get<std::int64_t>()),
-                                std::chrono::seconds(n.at("repeatSeconds").get<std::int64_t>())};
-      m_entries.push_back({n.at("id").get<int>(), n.at("channel").get<std::string>(), notification, n.at("displayed").get<bool>()});
-      m_nextId = std::max(m_nextId, m_entries.back().id + 1);
+                                FromSeconds(Within(n.at("fireTime"), "fireTime", 0, kLastFireSecond)),
+                                std::chrono::seconds(Within(n.at("repeatSeconds"), "repeatSeconds", 0, kLongestRepeatSeconds))};
+      const auto id = static_cast<int>(Within(n.at("id"), "id", 0, std::numeric_limits<int>::max()));
+      m_entries.push_back({id, n.at("channel").get<std::string>(), notification, n.at("displayed").get<bool>()});
+      m_nextId = std::max(m_nextId, SaturatingAdd(id, 1));
     }
   } catch (const std::exception& error) {
     m_channels.clear();

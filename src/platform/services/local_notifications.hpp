@@ -75,6 +75,8 @@ class LocalNotifications final : public System {
     bool displayed = false;
   };
 
+  /// Hands out the next id; at the largest int it stays there.
+  int NextId();
   void Load();
   void Save() const;
 
