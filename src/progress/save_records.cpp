@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,16 @@ float Writable(float value) {
   return std::clamp(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }
 
+// Entries past the end of a short saved array come from the designer's; a note saying which.
+template <class T>
+std::string FillFromDesign(std::vector<T>& saved, const std::vector<T>& design, const char* name) {
+  if (saved.size() >= design.size()) return {};
+  const std::string note = " " + std::string(name) + "[" + std::to_string(saved.size()) + ".." +
+                           std::to_string(design.size() - 1) + "]";
+  saved.insert(saved.end(), design.begin() + static_cast<std::ptrdiff_t>(saved.size()), design.end());
+  return note;
+}
+
 }  // namespace
 
 void to_json(nlohmann::ordered_json& j, const TrapFamilyRecord& r) {
@@ -84,13 +95,13 @@ void from_json(const nlohmann::ordered_json& j, AchievementRecord& r) {
   Field(j, "claimed", r.claimed);
 }
 
-bool FitsDesign(const TrapFamilyRecord& saved, const TrapFamilyRecord& design) {
-  return saved.owned.size() >= design.owned.size() && saved.trialNumber.size() >= design.trialNumber.size() &&
-         saved.remaining.size() >= design.remaining.size();
+std::string FillFromDesign(TrapFamilyRecord& saved, const TrapFamilyRecord& design) {
+  return FillFromDesign(saved.owned, design.owned, "owned") + FillFromDesign(saved.trialNumber, design.trialNumber, "trialNumber") +
+         FillFromDesign(saved.remaining, design.remaining, "remaining");
 }
 
-bool FitsDesign(const AchievementRecord& saved, const AchievementRecord& design) {
-  return saved.claimed.size() >= design.claimed.size();
+std::string FillFromDesign(AchievementRecord& saved, const AchievementRecord& design) {
+  return FillFromDesign(saved.claimed, design.claimed, "claimed");
 }
 
 }  // namespace progress

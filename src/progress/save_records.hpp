@@ -1,6 +1,7 @@
 #pragma once
 // The records the game keeps in its JSON save files, field for field in file order.
 
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,13 +52,14 @@ void from_json(const nlohmann::ordered_json& j, MissionRecord& r);
 void to_json(nlohmann::ordered_json& j, const AchievementRecord& r);
 void from_json(const nlohmann::ordered_json& j, AchievementRecord& r);
 
-/// Whether a saved trap family can stand in for the designer's: its arrays are not shorter.
-bool FitsDesign(const TrapFamilyRecord& saved, const TrapFamilyRecord& design);
-/// Whether a saved achievement can stand in for the designer's: as many tiers at least.
-bool FitsDesign(const AchievementRecord& saved, const AchievementRecord& design);
-/// Plain records always fit.
-inline bool FitsDesign(const MapRecord&, const MapRecord&) { return true; }
-/// Plain records always fit.
-inline bool FitsDesign(const MissionRecord&, const MissionRecord&) { return true; }
+/// Fills the arrays of a saved trap family that are shorter than the designer's (a save of an
+/// older layout) with the designer's entries past their end; what it filled, empty when nothing.
+std::string FillFromDesign(TrapFamilyRecord& saved, const TrapFamilyRecord& design);
+/// Fills missing reward tiers of a saved achievement from the designer's; what it filled.
+std::string FillFromDesign(AchievementRecord& saved, const AchievementRecord& design);
+/// Plain records have nothing to fill.
+inline std::string FillFromDesign(MapRecord&, const MapRecord&) { return {}; }
+/// Plain records have nothing to fill.
+inline std::string FillFromDesign(MissionRecord&, const MissionRecord&) { return {}; }
 
 }  // namespace progress

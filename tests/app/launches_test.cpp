@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "support/damaged_store.hpp"
+#include "support/log_capture.hpp"
 #include "support/screen_tour.hpp"
 
 namespace {
@@ -91,6 +94,59 @@ TEST_F(LaunchesTest, AStartAfterAKillTheSameDayIsNotANewDay) {
   const auto g = Launch(Noon(11) + std::chrono::hours(3));
   EXPECT_EQ(progress::DailyMission::ins->_Infor[0].amount, 4.0f) << "the day's missions were renewed";
   EXPECT_EQ(g->storage.GetPreferences().GetInt(base::keys::kLoginCount), 2);
+}
+
+TEST_F(LaunchesTest, ADamagedOrOlderSaveKeepsTheProgressItHolds) {
+  Launch(Noon(10))->world.Quit();
+  // The player's files, as an older game or a damaged disk left them: a family of four traps
+  // with one bought, a map record of the wrong type, and one achievement more than the game has.
+  const auto edit = [this](const std::string& name, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json items = nlohmann::json::parse(ReadBytes(folder / name).value_or("null"));
+    change(items["Items"]);
+    WriteBytes(folder / name, items.dump());
+    return items.dump();
+  };
+  const std::string shop = edit("Shop.json", [](nlohmann::json& families) {
+    for (const char* field : {"owned", "trialNumber", "remaining"}) families[1][field].erase(4);
+    families[1]["owned"][2] = true;
+  });
+  const std::string maps = edit("Shop Maps.json", [](nlohmann::json& records) {
+    records[3]["owned"] = true;
+    records[1]["trial"] = 1;
+  });
+  const std::string achievements = edit("Achievement.json", [](nlohmann::json& records) {
+    records[5]["amount"] = 42.0;
+    records.push_back(records[5]);
+  });
+  test_support::LogCapture log;
+  const auto g = Launch(Noon(10) + std::chrono::hours(1));
+  ShopControl& control = *ShopControl::ins;
+  EXPECT_EQ(control.TrapCanUse(1, 2), Usability::kOwned) << "the trap bought in the shorter family";
+  EXPECT_EQ(control._Infor[1].owned.size(), 5u);
+  EXPECT_EQ(control.MapOwned(3), Usability::kOwned) << "the map bought beside the broken record";
+  EXPECT_NE(control.MapOwned(1), Usability::kOwned);
+  EXPECT_EQ(progress::Achievement::ins->_Infor.size(), 20u);
+  EXPECT_EQ(progress::Achievement::ins->_Infor[5].amount, 42.0f);
+  const struct {
+    const char* name;
+    const std::string& text;
+  } kept[] = {{"Shop.json", shop}, {"Shop Maps.json", maps}, {"Achievement.json", achievements}};
+  for (const auto& file : kept) {
+    SCOPED_TRACE(file.name);
+    EXPECT_EQ(ReadBytes(folder / (std::string(file.name) + ".bad-1")), file.text) << "the original is kept aside";
+    const auto logged = std::count_if(log.Errors().begin(), log.Errors().end(), [&file](const std::string& line) {
+      return line.find(std::string("'") + file.name + "'") != std::string::npos;
+    });
+    EXPECT_EQ(logged, 1) << "one line says what was replaced";
+  }
+}
+
+TEST_F(LaunchesTest, ADamagedPreferenceStoreKeepsTheGold) {
+  test_support::PlantDamagedStore(folder / "prefs.db", base::keys::kGold, 730);
+  test_support::LogCapture log;
+  const auto g = Launch(Noon(10));
+  EXPECT_EQ(g->Gold(), 730);
+  EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db.corrupt-1")) << "the damaged store is kept aside";
 }
 
 }  // namespace

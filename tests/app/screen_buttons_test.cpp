@@ -323,6 +323,27 @@ TEST_F(ScreenButtonsTest, MapListStartsPlayableMapsAndOffersTheOthers) {
   EXPECT_FALSE(Shown(Path(kMapList, "Panel")));
 }
 
+TEST_F(ScreenButtonsTest, AMapCardTappedWithinOneFrameStartsItsMapAndFiresNoTrap) {
+  InLevel();
+  g.Click(Path(kLevel, "Maps"));
+  // A point of the card with the city behind it, so that a tap through the card would fire.
+  const platform::GameObject& card = g.At(Path(kMapList, "Panel/Cards/Downtown"));
+  const platform::Rect rect = card.GetComponent<platform::UiRect>()->GetCanvasRect();
+  const float scale = card.GetComponentInParent<platform::Canvas>()->GetScale();
+  std::optional<platform::Vec2> onCard;
+  for (float y = rect.min.y + 4.0f; y < rect.max.y && !onCard.has_value(); y += 8.0f) {
+    for (float x = rect.min.x + 4.0f; x < rect.max.x && !onCard.has_value(); x += 8.0f) {
+      if (g.CityAt(platform::Vec2(x, y) * scale)) onCard = platform::Vec2(x, y) * scale;
+    }
+  }
+  ASSERT_TRUE(onCard.has_value()) << "the card lies over the sky alone";
+  const std::size_t uses = g.TrapUses();
+  g.TapInOneFrame(*onCard);
+  EXPECT_FALSE(Shown(Path(kMapList, "Panel")));
+  EXPECT_TRUE(g.Logged("play_level_01"));
+  EXPECT_EQ(g.TrapUses(), uses) << "the press on the card fired the armed trap";
+}
+
 TEST_F(ScreenButtonsTest, AMapPickedOnTheHomeScreenIsTheOnePlayed) {
   AtHome();
   g.SetGold(100000);

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 
+#include "support/damaged_store.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -241,6 +242,36 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndAnEmptyStoreStarts) {
     EXPECT_EQ(m_log.Errors().size(), 1u);
     EXPECT_TRUE(ReadBytes(path + ".corrupt-1") == original) << "the kept file changed";
   }
+}
+
+TEST_F(PreferencesTest, ADamagedStoreKeepsEveryKeyThatCanStillBeRead) {
+  const std::string path = StorePath();
+  test_support::PlantDamagedStore(path, "gold", 730);
+  const std::optional<std::string> original = ReadBytes(path);
+  {
+    std::unique_ptr<Preferences> prefs = OpenStore();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetInt("gold"), 730);
+    EXPECT_EQ(prefs->GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(prefs->HasKey(test_support::FillerKey(test_support::kLostFiller)));
+    int kept = 0;
+    for (int i = 0; i < test_support::kFillers; ++i) kept += prefs->HasKey(test_support::FillerKey(i)) ? 1 : 0;
+    EXPECT_GT(kept, test_support::kFillers * 3 / 4) << "one damaged page lost more than its own keys";
+    EXPECT_EQ(prefs->GetString(test_support::FillerKey(0)), "value of 0:" + std::string(100, 'v'));
+    ASSERT_EQ(m_log.Errors().size(), 1u);
+    const std::string& line = m_log.Errors()[0];
+    EXPECT_NE(line.find(path + ".corrupt-1"), std::string::npos) << line;
+    EXPECT_NE(line.find("gold"), std::string::npos) << "the line names what was kept: " << line;
+    EXPECT_NE(line.find("lost"), std::string::npos) << line;
+    EXPECT_NE(line.find(test_support::FillerKey(test_support::kLostFiller)), std::string::npos)
+        << "the line names what was lost: " << line;
+    EXPECT_TRUE(ReadBytes(path + ".corrupt-1") == original) << "the kept file differs";
+  }
+  // The new store is whole: it passes its check and reopens without a word.
+  std::unique_ptr<Preferences> prefs = OpenStore();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(prefs->GetInt("gold"), 730);
+  EXPECT_EQ(m_log.Errors().size(), 1u);
 }
 
 TEST_F(PreferencesTest, DamagedFileGoesToAFreeNameWithItsLog) {

@@ -157,6 +157,54 @@ TEST_F(SaveStateTest, AFileThatCannotBeUsedIsKeptAsideAndPlayGoesOn) {
   }
 }
 
+TEST_F(SaveStateTest, ADamagedOrOlderFileKeepsEveryRecordThatReadsWell) {
+  const std::string good = R"({"owned":[false,true],"trialNumber":[1,1],"remaining":[0,4]})";
+  const TrapFamilyRecord goodRecord{{false, true}, {1, 1}, {0, 4}};
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<TrapFamilyRecord> expected;
+    const char* logged;
+  } cases[] = {
+      {"a family saved with fewer traps",
+       R"({"Items":[{"owned":[true],"trialNumber":[7],"remaining":[5]},)" + good + "]}",
+       {{{true, false}, {7, 2}, {5, 0}}, goodRecord},
+       "record 0 filled in at owned[1..1] trialNumber[1..1] remaining[1..1]"},
+      {"one record of a wrong type",
+       R"({"Items":[{"owned":[1,0],"trialNumber":[3,2],"remaining":[0,0]},)" + good + "]}",
+       {DesignTraps()[0], goodRecord},
+       "record 0 replaced by the starting one"},
+      {"one record missing a field", R"({"Items":[)" + good + R"(,{"owned":[true,true]}]})",
+       {goodRecord, DesignTraps()[1]},
+       "record 1 replaced by the starting one"},
+      {"more records than the game has", R"({"Items":[)" + good + "," + good + "," + good + "]}",
+       {goodRecord, goodRecord},
+       "3 records where 2 belong: the last 1 dropped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    Storage s(Preferences::Open(folder / "prefs.db"), platform::DataFolder(folder.Path()));
+    WriteBytes(folder / "Shop.json", c.text);
+    JsonSaveFile<TrapFamilyRecord> file(s, "Shop.json");
+    std::vector<TrapFamilyRecord> live = DesignTraps();
+    std::vector<TrapFamilyRecord> saved;
+    test_support::LogCapture log;
+    file.Load(live, saved);
+    s.Flush();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      EXPECT_EQ(live[i].owned, c.expected[i].owned) << "record " << i;
+      EXPECT_EQ(live[i].trialNumber, c.expected[i].trialNumber) << "record " << i;
+      EXPECT_EQ(live[i].remaining, c.expected[i].remaining) << "record " << i;
+    }
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(c.logged), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("Shop.json.bad-1"), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(ReadBytes(folder / "Shop.json.bad-1"), c.text);  // the player's file, byte for byte
+    EXPECT_EQ(ReadBytes(folder / "Shop.json"), JsonHelper::ToJson(c.expected));
+  }
+}
+
 TEST_F(SaveStateTest, DeleteMakesTheNextLoadStartFresh) {
   JsonSaveFile<MissionRecord> file(*storage, "Daily Mission.json");
   std::vector<MissionRecord> live(4);

@@ -158,6 +158,14 @@ class GameScreens {
     return pressed;
   }
 
+  /// Presses and releases the pointer at `pixel` within one frame (a quick tap at a low frame
+  /// rate), then lets `settle` frames run.
+  void TapInOneFrame(platform::Vec2 pixel, int settle = kSettleFrames) {
+    script.At(Frame() + 1, {platform::InputEvent::Kind::kPointerDown, pixel});
+    script.At(Frame() + 1, {platform::InputEvent::Kind::kPointerUp, pixel});
+    Step(1 + settle);
+  }
+
   /// Clicks the centre of `button` as the player would; false (with a failure naming what took
   /// the press) when something else lies over it there.
   bool Click(platform::Button& button, int settle = kSettleFrames) {

@@ -134,6 +134,19 @@ TEST_F(UiTest, AClickFiresOnceAndThePointerIsOverTheButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, APressAndReleaseInOneFrameOnAButtonThatHidesItsPanelStillTookThePointer) {
+  GameObject& panel = Add(canvas, {0, 0}, {0, 0}, {400, 400});  // pixels 0..200
+  panel.AddComponent<Image>();
+  GameObject& card = Add(panel, {0, 0}, {100, 100}, {200, 100});
+  card.AddComponent<Image>();
+  card.AddComponent<Button>().onClick.AddListener([&panel] { panel.SetActive(false); });
+  Frame({Down({100, 75}), Up({100, 75})});
+  ASSERT_FALSE(panel.IsActiveSelf()) << "the card was clicked";
+  EXPECT_TRUE(ui.IsPointerOverUi()) << "the tap that closed the panel is not a tap behind it";
+  Frame();
+  EXPECT_FALSE(ui.IsPointerOverUi()) << "the next frame sees what is under the pointer now";
+}
+
 TEST_F(UiTest, OnlyPointerTargetsBlockThePointer) {
   Add(canvas, {0, 0}, {0, 0}, {400, 400}).AddComponent<Text>("through");
   Frame({Move({50, 50})});

@@ -1,6 +1,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -94,10 +98,49 @@ class SilentBackend final : public AudioBackend {
   void Stop(int /*voice*/) override {}
 };
 
+// While alive, the process's standard error goes nowhere. Looking for a sound device with none
+// there makes the sound library and the system's sound layer print their whole search (a dozen
+// lines); the game says the outcome in one line of its own instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    m_saved = dup(STDERR_FILENO);
+    if (m_saved >= 0 && dup2(nowhere, STDERR_FILENO) < 0) {
+      close(m_saved);
+      m_saved = -1;
+    }
+    close(nowhere);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    dup2(m_saved, STDERR_FILENO);
+    close(m_saved);
+  }
+
+ private:
+  int m_saved = -1;
+};
+
+// Opens the device quietly, unless the player asked the sound library for its own log.
+ALCdevice* OpenDevice(const std::string& device) {
+  const char* name = device.empty() ? nullptr : device.c_str();
+  if (std::getenv("ALSOFT_LOGLEVEL") != nullptr) return alcOpenDevice(name);
+  // Also keeps the library quiet after the open: it reads the level when it first starts.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  const QuietStandardError quiet;
+  return alcOpenDevice(name);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& device) {
-  ALCdevice* handle = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  ALCdevice* handle = OpenDevice(device);
   ALCcontext* context = handle != nullptr ? alcCreateContext(handle, nullptr) : nullptr;
   if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
     if (context != nullptr) alcDestroyContext(context);

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/files/file_moves.hpp"
@@ -160,20 +162,119 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
+// One value read back from a damaged store, with the type it was stored as.
+struct Salvaged {
+  std::string key;
+  int type = SQLITE_NULL;
+  sqlite3_int64 integer = 0;
+  double real = 0.0;
+  std::string bytes;
+};
+
+// What could still be read from a damaged store: the rows, and the keys its index names whose
+// rows could not be read.
+struct Salvage {
+  std::vector<Salvaged> rows;
+  std::vector<std::string> lost;
+};
+
+// Steps `sql` (with `rowid` bound when given) and hands each row to `take` until the end or
+// the first error: rows before a damaged page are still good ones.
+void EachRow(sqlite3* db, const char* sql, std::optional<sqlite3_int64> rowid,
+             const std::function<void(sqlite3_stmt*)>& take) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return;
+  }
+  if (rowid) sqlite3_bind_int64(statement, 1, *rowid);
+  while (sqlite3_step(statement) == SQLITE_ROW) take(statement);
+  sqlite3_finalize(statement);
+}
+
+Salvaged ValueAt(sqlite3_stmt* statement, std::string key, int column) {
+  Salvaged value{std::move(key), sqlite3_column_type(statement, column), 0, 0.0, {}};
+  if (value.type == SQLITE_INTEGER) value.integer = sqlite3_column_int64(statement, column);
+  if (value.type == SQLITE_FLOAT) value.real = sqlite3_column_double(statement, column);
+  if (value.type == SQLITE_TEXT || value.type == SQLITE_BLOB) {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    value.bytes.assign(data != nullptr ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  }
+  return value;
+}
+
+std::string TextAt(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+// Reads every key a damaged store still gives, without writing to it: each key its index names,
+// looked up by its row alone, so one damaged page loses only the keys on it; then the table read
+// from both ends, for rows the index lost.
+Salvage SalvageFrom(const std::string& path) {
+  Salvage found;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return found;
+  }
+  std::set<std::string, std::less<>> kept;
+  const auto keep = [&found, &kept](sqlite3_stmt* statement) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) return;
+    std::string key = TextAt(statement, 0);
+    if (kept.insert(key).second) found.rows.push_back(ValueAt(statement, std::move(key), 1));
+  };
+  std::vector<std::pair<std::string, sqlite3_int64>> indexed;
+  EachRow(db, "SELECT key, rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1", std::nullopt,
+          [&indexed](sqlite3_stmt* statement) { indexed.emplace_back(TextAt(statement, 0), sqlite3_column_int64(statement, 1)); });
+  for (const auto& [key, rowid] : indexed)
+    EachRow(db, "SELECT key, value FROM preferences WHERE rowid = ?1", rowid, keep);
+  EachRow(db, "SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid", std::nullopt, keep);
+  EachRow(db, "SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid DESC", std::nullopt, keep);
+  sqlite3_close(db);
+  for (const auto& entry : indexed) {
+    if (!kept.contains(entry.first)) found.lost.push_back(entry.first);
+  }
+  return found;
+}
+
+// Writes a salvaged row into a new store through its insert-or-replace statement.
+bool Restore(sqlite3_stmt* set, const Salvaged& row) {
+  Rewind rewind(set);
+  bool bound = BindText(set, 1, row.key);
+  if (row.type == SQLITE_INTEGER) bound = bound && sqlite3_bind_int64(set, 2, row.integer) == SQLITE_OK;
+  if (row.type == SQLITE_FLOAT) bound = bound && sqlite3_bind_double(set, 2, row.real) == SQLITE_OK;
+  if (row.type == SQLITE_TEXT) bound = bound && BindText(set, 2, row.bytes);
+  if (row.type == SQLITE_BLOB)
+    bound = bound && sqlite3_bind_blob64(set, 2, row.bytes.data(), row.bytes.size(), SQLITE_STATIC) == SQLITE_OK;
+  return bound && sqlite3_step(set) == SQLITE_DONE;
+}
+
+// "3 keys (gold, music, sky)".
+std::string KeyList(const std::vector<std::string>& keys) {
+  std::string list;
+  for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+  return std::to_string(keys.size()) + (keys.size() == 1 ? " key (" : " keys (") + list + ")";
+}
+
 }  // namespace
 
 std::unique_ptr<Preferences> Preferences::Open(const std::string& path) {
   Attempt attempt = TryOpen(path);
+  std::optional<Salvage> salvage;
+  std::string damage;
+  std::string aside;
   if (attempt.outcome == Outcome::kDamaged) {
+    damage = attempt.reason;
+    salvage = SalvageFrom(path);
     std::string error;
-    const std::optional<std::string> aside = MoveAside(path, &error);
-    if (!aside) {
+    const std::optional<std::string> moved = MoveAside(path, &error);
+    if (!moved) {
       Log::Error("preferences: '" + path + "' is not a usable store (" + attempt.reason +
                  ") and could not be moved aside (" + error + "); preferences are unavailable");
       return nullptr;
     }
-    Log::Error("preferences: '" + path + "' is not a usable store (" + attempt.reason +
-               "); kept it as '" + *aside + "' and started an empty one");
+    aside = *moved;
     attempt = TryOpen(path);
   }
   if (attempt.outcome != Outcome::kOpen) {
@@ -184,6 +285,21 @@ std::unique_ptr<Preferences> Preferences::Open(const std::string& path) {
   if (!prefs->Prepare()) {
     Log::Error("preferences: cannot use '" + path + "': " + sqlite3_errmsg(attempt.db));
     return nullptr;
+  }
+  if (salvage) {
+    std::vector<std::string> keptKeys;
+    for (const Salvaged& row : salvage->rows) {
+      if (Restore(prefs->m_set, row)) {
+        keptKeys.push_back(row.key);
+      } else {
+        prefs->WriteFailed("restore", row.key);
+      }
+    }
+    std::string line = "preferences: '" + path + "' is not a usable store (" + damage + "); kept it as '" +
+                       aside + "' and started a new one";
+    line += keptKeys.empty() ? ", empty: nothing in it could be read" : " with the " + KeyList(keptKeys) + " it still gave";
+    if (!salvage->lost.empty()) line += "; lost " + KeyList(salvage->lost);
+    Log::Error(line);
   }
   return prefs;
 }

@@ -17,8 +17,9 @@ namespace platform {
 class Preferences {
  public:
   /// Opens or creates the store at `path`. A file that is not a usable store is moved aside
-  /// (`<path>.corrupt-N`, with its -wal and -shm) with one error line, and an empty store starts
-  /// in its place. Null, with an error line, only when no store can be opened at all.
+  /// (`<path>.corrupt-N`, with its -wal and -shm) and a new store starts in its place with every
+  /// key that could still be read from it, with one error line naming the keys kept and lost.
+  /// Null, with an error line, only when no store can be opened at all.
   static std::unique_ptr<Preferences> Open(const std::string& path);
 
   Preferences(const Preferences&) = delete;

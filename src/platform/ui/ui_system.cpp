@@ -97,7 +97,7 @@ Vec2 UiSystem::ToCanvas(const UiControl& control, Vec2 screen) {
   return canvas != nullptr ? screen / canvas->GetScale() : screen;
 }
 
-bool UiSystem::IsPointerOverUi() const { return IsOverUi(m_input.GetPointerPosition()); }
+bool UiSystem::IsPointerOverUi() const { return m_tookPointer || IsOverUi(m_input.GetPointerPosition()); }
 
 bool UiSystem::IsOverUi(Vec2 screen) const { return (m_claim && m_claim(screen)) || HitTest(screen) != nullptr; }
 
@@ -120,9 +120,12 @@ void UiSystem::HandOverToScrollList(Vec2 point) {
 void UiSystem::BeginFrame() {
   Layout(m_render.GetPixelSize());
   const Vec2 pointer = m_input.GetPointerPosition();
+  m_tookPointer = false;
   if (m_input.GetPointerDown()) {
     if (m_pressed != nullptr) m_pressed->PointerCancel();
-    m_pressed = m_claim && m_claim(pointer) ? nullptr : ControlOf(HitTest(pointer));
+    const bool claimed = m_claim && m_claim(pointer);
+    m_pressed = claimed ? nullptr : ControlOf(HitTest(pointer));
+    m_tookPointer = claimed || m_pressed != nullptr;
     if (m_pressed != nullptr) {
       m_pressPoint = ToCanvas(*m_pressed, pointer);
       m_pressed->PointerDown(m_pressPoint);
@@ -135,6 +138,7 @@ void UiSystem::BeginFrame() {
   if (m_pressed != nullptr && m_input.GetPointerUp()) {
     UiControl* released = m_pressed;
     m_pressed = nullptr;
+    m_tookPointer = true;
     const auto* rect = released->GetGameObject().GetComponent<UiRect>();
     const Vec2 at = ToCanvas(*released, pointer);
     const bool inside = rect != nullptr && rect->GetCanvasRect().Contains(at);

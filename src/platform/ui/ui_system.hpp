@@ -35,7 +35,8 @@ class UiSystem final : public System, public OverlayLayer {
   /// That font; loaded from the system's CJK font (or the built-in face) on first use.
   [[nodiscard]] Font& GetDefaultFont();
 
-  /// Whether the primary pointer is over a UI element that catches it.
+  /// Whether the primary pointer is over a UI element that catches it, or a control took its
+  /// press or release this frame (a button that hides its panel on release still took the tap).
   [[nodiscard]] bool IsPointerOverUi() const;
   /// Whether the pixel `screen` is over such an element, or claimed by the pointer claim.
   [[nodiscard]] bool IsOverUi(Vec2 screen) const;
@@ -70,6 +71,8 @@ class UiSystem final : public System, public OverlayLayer {
   std::shared_ptr<Font> m_font;
   std::function<bool(Vec2)> m_claim;
   UiControl* m_pressed = nullptr;
+  /// A control (or the pointer claim) took this frame's press or release.
+  bool m_tookPointer = false;
   Vec2 m_pressPoint{0.0f};
   LiveList<Canvas> m_canvases;
 };
