@@ -16,6 +16,9 @@
 #include "content/shop_settings.hpp"
 #include "content/trap_tuning.hpp"
 #include "platform/core/world.hpp"
+#include "monsters/monster01.hpp"
+#include "monsters/monster02.hpp"
+#include "monsters/monster03.hpp"
 #include "traps/drop_bombs.hpp"
 #include "traps/drop_cluster_bomb.hpp"
 #include "traps/attached_bomb.hpp"
@@ -182,6 +185,20 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(quake._LimitX[0], file["EarthQuake"]["LimitX"][0].get<float>());
   EXPECT_EQ(quake._Type, 2);
   EXPECT_EQ(quake._ID, 0);
+  const monsters::Monster01& crawler = *monsters::Monster01::ins;
+  EXPECT_EQ(crawler._EndX[1], file["Monster01"]["EndX"][1].get<float>());
+  EXPECT_EQ(crawler._CheckPosition.size(), crawler._Radius.size());
+  EXPECT_EQ(crawler._Type, 3);
+  EXPECT_EQ(crawler._ID, 0);
+  // The street's ends are read left to right; the hopper keeps the right end first.
+  const monsters::Monster02& hopper = *monsters::Monster02::ins;
+  EXPECT_EQ(hopper._EndX[0], file["Monster02"]["EndX"][1].get<float>());
+  EXPECT_EQ(hopper._EndX[1], file["Monster02"]["EndX"][0].get<float>());
+  EXPECT_EQ(hopper._ID, 1);
+  const monsters::Monster03& gas = *monsters::Monster03::ins;
+  EXPECT_EQ(gas._StartXPosition[0], file["Monster03"]["StartXPosition"][1].get<float>());
+  EXPECT_EQ(gas._ExplosionAudioRate, file["Monster03"]["ExplosionAudioRate"].get<int>());
+  EXPECT_EQ(gas._ID, 2);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -225,6 +242,10 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/SnowStorm/DirectionFrom/2", 3, "traps.json: SnowStorm.DirectionFrom[2]: expected a number from -1 to 1, got 3"},
       {"/StormControl/PoolSize", 0, "traps.json: StormControl.PoolSize: expected an integer from 1 to 32, got 0"},
       {"/LazeControl/ExplosionAudioRate", 101, "traps.json: LazeControl.ExplosionAudioRate: expected an integer from 0 to 100, got 101"},
+      {"/Monster01/ExplosionAudioRate", 0, "traps.json: Monster01.ExplosionAudioRate: expected an integer from 1 to 100, got 0"},
+      {"/Monster02/EndX", json::array({25, -125}),
+       "traps.json: Monster02.EndX: expected [low, high] with low not above high, got an array of 2"},
+      {"/Monster03/MoveSpeed", 5, "traps.json: Monster03.MoveSpeed: expected a number from 0.1 to 3, got 5"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };
