@@ -20,6 +20,7 @@
 #include "traps/drop_cluster_bomb.hpp"
 #include "traps/attached_bomb.hpp"
 #include "traps/attached_cluster_bomb.hpp"
+#include "traps/black_hole.hpp"
 #include "traps/fire_bomb.hpp"
 #include "traps/earth_quake.hpp"
 #include "traps/lightning_control.hpp"
@@ -32,6 +33,7 @@
 #include "traps/rocket_control.hpp"
 #include "traps/snow_storm.hpp"
 #include "traps/storm_control.hpp"
+#include "traps/tornado_control.hpp"
 
 namespace traps {
 namespace {
@@ -182,6 +184,17 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(quake._LimitX[0], file["EarthQuake"]["LimitX"][0].get<float>());
   EXPECT_EQ(quake._Type, 2);
   EXPECT_EQ(quake._ID, 0);
+  const BlackHole& hole = *BlackHole::ins;
+  EXPECT_EQ(hole._FX.size(), file["BlackHole"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(hole._SuctionForce, file["BlackHole"]["SuctionForce"].get<float>());
+  EXPECT_EQ(hole._ExplosionAudioRate, file["BlackHole"]["ExplosionAudioRate"].get<int>());
+  EXPECT_EQ(hole._Type, 4);
+  EXPECT_EQ(hole._ID, 0);
+  const TornadoControl& tornado = *TornadoControl::ins;
+  EXPECT_EQ(tornado._Tornado.size(), file["TornadoControl"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(tornado._HeighStart, file["TornadoControl"]["HeighStart"].get<float>());
+  EXPECT_EQ(tornado._Type, 2);
+  EXPECT_EQ(tornado._ID, 4);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -225,6 +238,8 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/SnowStorm/DirectionFrom/2", 3, "traps.json: SnowStorm.DirectionFrom[2]: expected a number from -1 to 1, got 3"},
       {"/StormControl/PoolSize", 0, "traps.json: StormControl.PoolSize: expected an integer from 1 to 32, got 0"},
       {"/LazeControl/ExplosionAudioRate", 101, "traps.json: LazeControl.ExplosionAudioRate: expected an integer from 0 to 100, got 101"},
+      {"/BlackHole/ExplosionAudioRate", 0, "traps.json: BlackHole.ExplosionAudioRate: expected an integer from 1 to 100, got 0"},
+      {"/BlackHole/ScaleSpeed", 0, "traps.json: BlackHole.ScaleSpeed: expected a number from 0.001 to 10, got 0"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };

@@ -26,6 +26,8 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"MeteorsRain", BuildMeteorsRain},
     {"LightningControl", BuildLightningControl},
     {"EarthQuake", BuildEarthQuake},
+    {"BlackHole", BuildBlackHole},
+    {"TornadoControl", BuildTornadoControl},
 };
 
 }  // namespace

@@ -84,6 +84,12 @@ traps::TrapFrame& BuildLightningControl(platform::Scene& scene, TrapTuning& tuni
 /// The earthquake: its effect over the box its blasts go off in.
 traps::TrapFrame& BuildEarthQuake(platform::Scene& scene, TrapTuning& tuning);
 
+/// The black hole: its pool of holes (copies of the hole template), its size from the record.
+traps::TrapFrame& BuildBlackHole(platform::Scene& scene, TrapTuning& tuning);
+
+/// The tornado: its pool of tornadoes (copies of the tornado template), its size from the record.
+traps::TrapFrame& BuildTornadoControl(platform::Scene& scene, TrapTuning& tuning);
+
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
