@@ -21,6 +21,7 @@
 #include "traps/attached_bomb.hpp"
 #include "traps/attached_cluster_bomb.hpp"
 #include "traps/black_hole.hpp"
+#include "traps/black_hole_control.hpp"
 #include "traps/fire_bomb.hpp"
 #include "traps/earth_quake.hpp"
 #include "traps/lightning_control.hpp"
@@ -195,6 +196,12 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(tornado._HeighStart, file["TornadoControl"]["HeighStart"].get<float>());
   EXPECT_EQ(tornado._Type, 2);
   EXPECT_EQ(tornado._ID, 4);
+  const BlackHoleControl& finger = *BlackHoleControl::ins;
+  EXPECT_EQ(finger._LoopAudio[1], file["BlackHoleControl"]["LoopAudio"][1].get<int>());
+  EXPECT_EQ(finger._MoveSpeed, file["BlackHoleControl"]["MoveSpeed"].get<float>());
+  EXPECT_NE(finger._FX, nullptr);
+  EXPECT_EQ(finger._Type, 4);
+  EXPECT_EQ(finger._ID, 1);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {

@@ -28,6 +28,7 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"EarthQuake", BuildEarthQuake},
     {"BlackHole", BuildBlackHole},
     {"TornadoControl", BuildTornadoControl},
+    {"BlackHoleControl", BuildBlackHoleControl},
 };
 
 }  // namespace

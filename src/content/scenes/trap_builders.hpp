@@ -90,6 +90,9 @@ traps::TrapFrame& BuildBlackHole(platform::Scene& scene, TrapTuning& tuning);
 /// The tornado: its pool of tornadoes (copies of the tornado template), its size from the record.
 traps::TrapFrame& BuildTornadoControl(platform::Scene& scene, TrapTuning& tuning);
 
+/// The finger-led black hole: its one hole, placed in the scene.
+traps::TrapFrame& BuildBlackHoleControl(platform::Scene& scene, TrapTuning& tuning);
+
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
