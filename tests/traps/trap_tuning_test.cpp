@@ -22,6 +22,7 @@
 #include "traps/attached_cluster_bomb.hpp"
 #include "traps/black_hole.hpp"
 #include "traps/black_hole_control.hpp"
+#include "traps/black_hole_duo.hpp"
 #include "traps/fire_bomb.hpp"
 #include "traps/earth_quake.hpp"
 #include "traps/lightning_control.hpp"
@@ -202,6 +203,11 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_NE(finger._FX, nullptr);
   EXPECT_EQ(finger._Type, 4);
   EXPECT_EQ(finger._ID, 1);
+  const BlackHoleDuo& pair = *BlackHoleDuo::ins;
+  EXPECT_EQ(pair._DistanceToTeleport, file["BlackHoleDuo"]["DistanceToTeleport"].get<float>());
+  EXPECT_EQ(pair._FX1->GetChild(1)->GetLocalScale(), platform::Vec3(2.0f * file["BlackHoleDuo"]["Radius"].get<float>()));
+  EXPECT_EQ(pair._Type, 4);
+  EXPECT_EQ(pair._ID, 2);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {

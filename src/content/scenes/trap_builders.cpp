@@ -29,6 +29,7 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"BlackHole", BuildBlackHole},
     {"TornadoControl", BuildTornadoControl},
     {"BlackHoleControl", BuildBlackHoleControl},
+    {"BlackHoleDuo", BuildBlackHoleDuo},
 };
 
 }  // namespace

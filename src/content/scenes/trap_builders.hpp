@@ -93,6 +93,9 @@ traps::TrapFrame& BuildTornadoControl(platform::Scene& scene, TrapTuning& tuning
 /// The finger-led black hole: its one hole, placed in the scene.
 traps::TrapFrame& BuildBlackHoleControl(platform::Scene& scene, TrapTuning& tuning);
 
+/// The hole pair: its entry and exit, placed in the scene and sized by the record's radius.
+traps::TrapFrame& BuildBlackHoleDuo(platform::Scene& scene, TrapTuning& tuning);
+
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,
