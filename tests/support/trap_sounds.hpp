@@ -35,6 +35,14 @@ class TrapSounds {
 
   /// Whether sound `sound` is playing.
   [[nodiscard]] bool Playing(int sound) const { return m_audio->_Sound[static_cast<std::size_t>(sound)].obj[0]->IsActiveSelf(); }
+  /// Whether sound `sound` has been played since the last call: its voice is silenced here, so
+  /// each play of a sound played again and again is seen once.
+  bool TakePlayed(int sound) {
+    platform::GameObject& voice = *m_audio->_Sound[static_cast<std::size_t>(sound)].obj[0];
+    const bool played = voice.IsActiveSelf();
+    voice.SetActive(false);
+    return played;
+  }
 
  private:
   settings::AudioControl* m_audio = nullptr;

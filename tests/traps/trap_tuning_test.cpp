@@ -23,6 +23,9 @@
 #include "traps/drop_cluster_bomb.hpp"
 #include "traps/attached_bomb.hpp"
 #include "traps/attached_cluster_bomb.hpp"
+#include "traps/black_hole.hpp"
+#include "traps/black_hole_control.hpp"
+#include "traps/black_hole_duo.hpp"
 #include "traps/fire_bomb.hpp"
 #include "traps/earth_quake.hpp"
 #include "traps/lightning_control.hpp"
@@ -35,6 +38,7 @@
 #include "traps/rocket_control.hpp"
 #include "traps/snow_storm.hpp"
 #include "traps/storm_control.hpp"
+#include "traps/tornado_control.hpp"
 
 namespace traps {
 namespace {
@@ -199,6 +203,28 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(gas._StartXPosition[0], file["Monster03"]["StartXPosition"][1].get<float>());
   EXPECT_EQ(gas._ExplosionAudioRate, file["Monster03"]["ExplosionAudioRate"].get<int>());
   EXPECT_EQ(gas._ID, 2);
+  const BlackHole& hole = *BlackHole::ins;
+  EXPECT_EQ(hole._FX.size(), file["BlackHole"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(hole._SuctionForce, file["BlackHole"]["SuctionForce"].get<float>());
+  EXPECT_EQ(hole._ExplosionAudioRate, file["BlackHole"]["ExplosionAudioRate"].get<int>());
+  EXPECT_EQ(hole._Type, 4);
+  EXPECT_EQ(hole._ID, 0);
+  const TornadoControl& tornado = *TornadoControl::ins;
+  EXPECT_EQ(tornado._Tornado.size(), file["TornadoControl"]["PoolSize"].get<std::size_t>());
+  EXPECT_EQ(tornado._HeighStart, file["TornadoControl"]["HeighStart"].get<float>());
+  EXPECT_EQ(tornado._Type, 2);
+  EXPECT_EQ(tornado._ID, 4);
+  const BlackHoleControl& finger = *BlackHoleControl::ins;
+  EXPECT_EQ(finger._LoopAudio[1], file["BlackHoleControl"]["LoopAudio"][1].get<int>());
+  EXPECT_EQ(finger._MoveSpeed, file["BlackHoleControl"]["MoveSpeed"].get<float>());
+  EXPECT_NE(finger._FX, nullptr);
+  EXPECT_EQ(finger._Type, 4);
+  EXPECT_EQ(finger._ID, 1);
+  const BlackHoleDuo& pair = *BlackHoleDuo::ins;
+  EXPECT_EQ(pair._DistanceToTeleport, file["BlackHoleDuo"]["DistanceToTeleport"].get<float>());
+  EXPECT_EQ(pair._FX1->GetChild(1)->GetLocalScale(), platform::Vec3(2.0f * file["BlackHoleDuo"]["Radius"].get<float>()));
+  EXPECT_EQ(pair._Type, 4);
+  EXPECT_EQ(pair._ID, 2);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -246,6 +272,8 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/Monster02/EndX", json::array({25, -125}),
        "traps.json: Monster02.EndX: expected [low, high] with low not above high, got an array of 2"},
       {"/Monster03/MoveSpeed", 5, "traps.json: Monster03.MoveSpeed: expected a number from 0.1 to 3, got 5"},
+      {"/BlackHole/ExplosionAudioRate", 0, "traps.json: BlackHole.ExplosionAudioRate: expected an integer from 1 to 100, got 0"},
+      {"/BlackHole/ScaleSpeed", 0, "traps.json: BlackHole.ScaleSpeed: expected a number from 0.001 to 10, got 0"},
       {"/NuclearBomb", std::nullopt, "traps.json: NuclearBomb: missing, expected an object"},
       {"/Nuke", json::object(), "traps.json: Nuke: expected a record named after a trap's controller, got an object"},
   };

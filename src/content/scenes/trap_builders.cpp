@@ -29,6 +29,10 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"Monster01", BuildMonster01},
     {"Monster02", BuildMonster02},
     {"Monster03", BuildMonster03},
+    {"BlackHole", BuildBlackHole},
+    {"TornadoControl", BuildTornadoControl},
+    {"BlackHoleControl", BuildBlackHoleControl},
+    {"BlackHoleDuo", BuildBlackHoleDuo},
 };
 
 }  // namespace

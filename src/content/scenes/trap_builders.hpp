@@ -90,6 +90,17 @@ traps::TrapFrame& BuildMonster01(platform::Scene& scene, TrapTuning& tuning);
 traps::TrapFrame& BuildMonster02(platform::Scene& scene, TrapTuning& tuning);
 /// The gas crawler that comes in from the city's edge on the tapped side and breathes gas across it.
 traps::TrapFrame& BuildMonster03(platform::Scene& scene, TrapTuning& tuning);
+/// The black hole: its pool of holes (copies of the hole template), its size from the record.
+traps::TrapFrame& BuildBlackHole(platform::Scene& scene, TrapTuning& tuning);
+
+/// The tornado: its pool of tornadoes (copies of the tornado template), its size from the record.
+traps::TrapFrame& BuildTornadoControl(platform::Scene& scene, TrapTuning& tuning);
+
+/// The finger-led black hole: its one hole, placed in the scene.
+traps::TrapFrame& BuildBlackHoleControl(platform::Scene& scene, TrapTuning& tuning);
+
+/// The hole pair: its entry and exit, placed in the scene and sized by the record's radius.
+traps::TrapFrame& BuildBlackHoleDuo(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
