@@ -1,5 +1,6 @@
 // The case that matters to this game: a building of 2,000 fragments at rest as kinematic
-// triggers in their floors, then a blast that turns several hundred of them into flying debris.
+// triggers in their floors, then a blast that turns several hundred of them into flying debris,
+// then the floors above it falling with the fragments still in them.
 // The same bodies live in a bare Bullet world as well, built and filtered the way one would by
 // hand, and the two are stepped in turn, one step each, so that both see the same machine. The
 // difference is what our layer costs: syncing moved transforms, writing poses back, contacts.
@@ -36,6 +37,8 @@ constexpr int kOutLayer = 22;
 constexpr Vec3 kBlastCentre{0.0f, 10.0f, 0.0f};
 constexpr float kBlastRadius = 6.0f;
 constexpr float kBlastAcceleration = 600.0f;
+// The blast's floor and those above it fall once the debris is flying.
+constexpr int kFallingFrom = 2;
 
 Vec3 FragmentPosition(int floor, int row, int column) {
   const auto offset = [](int i) { return static_cast<float>(i) - 0.5f * static_cast<float>(kSide - 1); };
@@ -72,7 +75,7 @@ class OurCity {
       platform::GameObject& floor = building.CreateChild("floor " + std::to_string(f));
       floor.SetLayer(kFloorLayer);
       floor.SetPosition(SlabPosition(f));
-      floor.AddComponent<platform::RigidBody>(platform::RigidBodySettings{.kinematic = true});
+      m_floors.push_back(&floor.AddComponent<platform::RigidBody>(platform::RigidBodySettings{.kinematic = true}));
       platform::GameObject& holder = floor.CreateChild("fragments");
       holder.SetLayer(kFloorLayer);
       holder.AddComponent<platform::BoxCollider>(kSlabSize);
@@ -111,6 +114,12 @@ class OurCity {
     return reached;
   }
 
+  // What a floor does when it starts to fall: its body turns dynamic, carrying the fragments
+  // still in it. Every floor from `lowest` up falls.
+  void DropFloors(int lowest) {
+    for (int f = lowest; f < kFloors; ++f) m_floors[static_cast<std::size_t>(f)]->SetKinematic(false);
+  }
+
   void Step() { m_world.Step(kStep); }
   [[nodiscard]] const platform::PhysicsCounters& Counters() const { return m_physics.GetCounters(); }
 
@@ -118,6 +127,7 @@ class OurCity {
   platform::World m_world;
   platform::PhysicsWorld& m_physics;
   platform::GameObject* m_loose = nullptr;
+  std::vector<platform::RigidBody*> m_floors;
   std::vector<platform::GameObject*> m_fragments;
   std::unordered_map<const platform::GameObject*, int> m_index;
 };
@@ -137,6 +147,7 @@ class BareCity {
       Add(std::move(floor), m_slabShape, SlabPosition(f));
       slab.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
       world.addRigidBody(&slab, LayerBit(kFloorLayer), LayerBit(kOutLayer));
+      m_slabs.push_back(&slab);
       for (int r = 0; r < kSide; ++r) {
         for (int c = 0; c < kSide; ++c) {
           btCollisionObject& fragment =
@@ -174,7 +185,36 @@ class BareCity {
     }
   }
 
-  void Step() { m_bare.Step(kStep); }
+  // Each falling floor a dynamic body of the floor's mass with its fragments as sleeping
+  // triggers that follow it, placed by hand after every step as a game would have to.
+  void DropFloors(int lowest) {
+    btDiscreteDynamicsWorld& world = m_bare.Get();
+    btVector3 inertia;
+    m_slabShape.calculateLocalInertia(1.0f, inertia);
+    for (int f = lowest; f < kFloors; ++f) {
+      btRigidBody& slab = *m_slabs[static_cast<std::size_t>(f)];
+      world.removeRigidBody(&slab);
+      slab.setCollisionFlags(0);
+      slab.setMassProps(1.0f, inertia);
+      slab.updateInertiaTensor();
+      slab.forceActivationState(ACTIVE_TAG);
+      world.addRigidBody(&slab, LayerBit(kFloorLayer), LayerBit(kOutLayer) | LayerBit(kFloorLayer));
+      m_falling.push_back(f);
+    }
+  }
+
+  void Step() {
+    m_bare.Step(kStep);
+    for (const int f : m_falling) {
+      const btTransform& slab = m_slabs[static_cast<std::size_t>(f)]->getWorldTransform();
+      for (int i = 0; i < kSide * kSide; ++i) {
+        btCollisionObject& fragment = *m_fragments[static_cast<std::size_t>(f * kSide * kSide + i)];
+        if (fragment.getBroadphaseHandle() == nullptr) continue;  // blown loose
+        const Vec3 at = FragmentPosition(f, i / kSide, i % kSide) - SlabPosition(f);
+        fragment.setWorldTransform(slab * btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+      }
+    }
+  }
 
   [[nodiscard]] std::size_t AwakeBodies() const {
     std::size_t awake = 0;
@@ -199,6 +239,8 @@ class BareCity {
   std::vector<std::unique_ptr<btCollisionObject>> m_owned;
   std::vector<btCollisionObject*> m_fragments;
   std::vector<btRigidBody*> m_bodies;
+  std::vector<btRigidBody*> m_slabs;
+  std::vector<int> m_falling;
   BareWorld m_bare;
 };
 
@@ -238,6 +280,13 @@ int RunPhysicsBench(const BenchContext& context) {
   bare.Blast(reached);
   const PhaseTimes blast = StepBoth(ours, bare);
   const platform::PhysicsCounters& counters = ours.Counters();
+  const std::size_t awake = counters.awakeBodies;
+  const std::size_t contacts = counters.contacts;
+
+  // The floors above the blast come down, each carrying the fragments still in it.
+  ours.DropFloors(kFallingFrom);
+  bare.DropFloors(kFallingFrom);
+  const PhaseTimes falling = StepBoth(ours, bare);
 
   const double ratio = blast.ours / blast.bare;
   context.out << "fragments: " << kFloors * kSide * kSide << "\n"
@@ -245,14 +294,19 @@ int RunPhysicsBench(const BenchContext& context) {
               << "steps_per_phase: " << kStepsPerPhase << "\n"
               << "blast_fragments: " << reached.size() << "\n"
               << "ms_blast_setup: " << blastMilliseconds << "\n"
-              << "awake_bodies: " << counters.awakeBodies << "\n"
+              << "awake_bodies: " << awake << "\n"
               << "bare_awake_bodies: " << bare.AwakeBodies() << "\n"
-              << "contacts: " << counters.contacts << "\n"
+              << "contacts: " << contacts << "\n"
               << "ms_per_step_rest: " << rest.ours << "\n"
               << "bare_ms_per_step_rest: " << rest.bare << "\n"
               << "ms_per_step_blast: " << blast.ours << "\n"
               << "bare_ms_per_step_blast: " << blast.bare << "\n"
               << "overhead_percent: " << (ratio - 1.0) * 100.0 << "\n"
+              << "falling_floors: " << kFloors - kFallingFrom << "\n"
+              << "synced_transforms_falling: " << ours.Counters().syncedTransforms << "\n"
+              << "ms_per_step_falling: " << falling.ours << "\n"
+              << "bare_ms_per_step_falling: " << falling.bare << "\n"
+              << "falling_overhead_ratio: " << falling.ours / falling.bare << "\n"
               << "overhead_ratio: " << ratio << "\n";
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "city_fixture.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/physics/mesh_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -259,3 +260,35 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
 }
 
 }  // namespace
+
+// Floors that came down onto a lower floor and fell asleep there, then lose that support: each
+// must come down again, 5 s of fixed steps later no higher than the slabs still below it.
+TEST_F(DestructionTest, FallenFloorsComeDownAgainWhenTheirSupportGoes) {
+  const struct {
+    const char* name;
+    void (*takeAway)(city::FloorControl& support);
+  } cases[] = {
+      {"the support is hidden, as a floor below the cut-off", [](city::FloorControl& support) {
+         support.GetGameObject().SetActive(false);
+       }},
+      {"the support's last fragment left it", [](city::FloorControl& support) {
+         support._Collider->SetEnabled(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Maps().LoadMap(0);
+    Frames(8);
+    // One corner fragment of floor 1: it and floor 2 fall onto floor 0 and settle there.
+    Blast(SlabOf(0, 0, 1) + platform::Vec3(2.5f, 0.0f, 2.5f), 0.4f);
+    Seconds(4.0f);
+    const auto& floors = Building(0, 0)._FloorControl;
+    ASSERT_TRUE(floors[1]->_Body->IsSleeping()) << "the fallen floor is at rest on the one below";
+    c.takeAway(*floors[0]);
+    Seconds(5.0f);
+    for (std::size_t k = 1; k < floors.size(); ++k) {
+      const float resting = static_cast<float>(k - 1) * kSlabTop;
+      EXPECT_LT(floors[k]->GetGameObject().GetPosition().y, resting + 0.15f) << "floor " << k;
+    }
+  }
+}

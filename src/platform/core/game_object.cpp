@@ -222,6 +222,11 @@ void GameObject::SetPoseWatched(bool watched) {
   if (watched && !m_moveQueued) m_scene->GetWorld().QueueMoved(*this);
 }
 
+void GameObject::SetPhysicsNode(PhysicsNode* node) {
+  m_physicsNode = node;
+  SetPoseWatched(node != nullptr);
+}
+
 Vec3 GameObject::GetPosition() const {
   UpdateWorldPose();
   return Vec3(m_localToWorld[3]);

@@ -18,6 +18,7 @@ namespace platform {
 
 class Scene;
 class World;
+struct PhysicsNode;
 
 /// Which frame a translation or rotation is expressed in.
 enum class Space : std::uint8_t { kSelf, kWorld };
@@ -155,6 +156,11 @@ class GameObject {
   void SetPoseWatched(bool watched);
   /// Whether pose and layer changes are reported.
   [[nodiscard]] bool IsPoseWatched() const { return m_poseWatched; }
+  /// Hands the physics its record of this object (null when it keeps none), reached without a
+  /// search; the object's pose is watched while there is one.
+  void SetPhysicsNode(PhysicsNode* node);
+  /// The physics' record of this object, or null.
+  [[nodiscard]] PhysicsNode* GetPhysicsNode() const { return m_physicsNode; }
 
   // --- Components -----------------------------------------------------------------------------
   /// Attaches a new component; its hooks run at once when the object is active.
@@ -253,6 +259,7 @@ class GameObject {
   bool m_destroyQueued = false;
 
   GameObject* m_parent = nullptr;
+  PhysicsNode* m_physicsNode = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
 

@@ -79,8 +79,8 @@ bool Simulation::SetSettings(const PhysicsSettings& settings) {
   for (BodyState* body : m_bodies) ApplyBodySettings(*body);
   if (newMatrix) {
     // Every pair is decided anew: each collider goes into the world again at the next sync.
-    for (auto& entry : m_nodes) {
-      for (ColliderState* collider = entry.second.colliders; collider != nullptr; collider = collider->nextOnObject) {
+    for (const auto& node : m_nodes) {
+      for (ColliderState* collider = node->colliders; collider != nullptr; collider = collider->nextOnObject) {
         MarkPending(*collider, false);
       }
     }
@@ -90,17 +90,23 @@ bool Simulation::SetSettings(const PhysicsSettings& settings) {
 
 // --- Membership ---------------------------------------------------------------------------------
 
-Simulation::Node& Simulation::NodeOf(GameObject& object) {
-  const auto [it, added] = m_nodes.try_emplace(&object);
-  if (added) object.SetPoseWatched(true);
-  return it->second;
+PhysicsNode& Simulation::NodeOf(GameObject& object) {
+  if (PhysicsNode* node = object.GetPhysicsNode()) return *node;
+  auto& owned = m_nodes.emplace_back(std::make_unique<PhysicsNode>());
+  owned->slot = m_nodes.size() - 1;
+  object.SetPhysicsNode(owned.get());
+  return *owned;
 }
 
 void Simulation::ReleaseNode(GameObject& object) {
-  const auto it = m_nodes.find(&object);
-  if (it == m_nodes.end() || it->second.body != nullptr || it->second.colliders != nullptr) return;
-  m_nodes.erase(it);
-  object.SetPoseWatched(false);
+  PhysicsNode* node = object.GetPhysicsNode();
+  if (node == nullptr || node->body != nullptr || node->colliders != nullptr) return;
+  object.SetPhysicsNode(nullptr);
+  // The last node takes the slot left free.
+  const std::size_t slot = node->slot;
+  m_nodes[slot] = std::move(m_nodes.back());
+  m_nodes[slot]->slot = slot;
+  m_nodes.pop_back();
 }
 
 void Simulation::Join(BodyState& body) {
@@ -165,7 +171,7 @@ void Simulation::Leave(BodyState& body) {
   RemoveFrom(m_bodies, body, &BodyState::bodySlot);
   m_counters.bodies = m_bodies.size();
   GameObject& object = body.owner.GetGameObject();
-  m_nodes.at(&object).body = nullptr;
+  object.GetPhysicsNode()->body = nullptr;
   ReleaseNode(object);
   body.joined = false;
 }
@@ -173,7 +179,7 @@ void Simulation::Leave(BodyState& body) {
 void Simulation::Join(ColliderState& collider) {
   GameObject& object = collider.owner.GetGameObject();
   collider.joined = true;
-  Node& node = NodeOf(object);
+  PhysicsNode& node = NodeOf(object);
   collider.nextOnObject = node.colliders;
   node.colliders = &collider;
   if (collider.owner.FollowsMesh()) m_meshColliders.push_back(&collider);
@@ -194,7 +200,7 @@ void Simulation::Leave(ColliderState& collider) {
     if (contact.b == &collider) contact.b = nullptr;
   }
   GameObject& object = collider.owner.GetGameObject();
-  Node& node = m_nodes.at(&object);
+  PhysicsNode& node = *object.GetPhysicsNode();
   for (ColliderState** link = &node.colliders; *link != nullptr; link = &(*link)->nextOnObject) {
     if (*link == &collider) {
       *link = collider.nextOnObject;
@@ -279,26 +285,31 @@ void Simulation::Sync() {
 }
 
 void Simulation::SyncMoved(GameObject& object) {
-  const auto it = m_nodes.find(&object);
-  if (it == m_nodes.end()) return;
+  const PhysicsNode* node = object.GetPhysicsNode();
+  if (node == nullptr) return;
   ++m_syncedSinceStep;
-  Node& node = it->second;
-  if (node.body != nullptr) BodyMoved(*node.body);
-  for (ColliderState* collider = node.colliders; collider != nullptr; collider = collider->nextOnObject) {
-    ColliderMoved(*collider, node.body);
+  if (node->body != nullptr) BodyMoved(*node->body);
+  for (ColliderState* collider = node->colliders; collider != nullptr; collider = collider->nextOnObject) {
+    ColliderMoved(*collider, node->body);
   }
 }
 
 void Simulation::BodyMoved(BodyState& body) {
+  Part& solid = body.solid;
+  RetryIfOut(solid);
+  RetryIfOut(body.triggers);
+  if (!solid.inWorld && IsLone(body.triggers)) {
+    // Triggers alone that pair with nothing (a fragment carried by its falling floor): only a
+    // query wants them, and works out their pose when it asks.
+    MarkStale(body.triggers);
+    return;
+  }
   const GameObject& object = body.owner.GetGameObject();
   const btTransform frame = RigidFrame(object);
   if (!IsFinite(frame)) {
     Log::Error("'" + object.GetName() + "' was moved to a pose that is not finite; its body stays where it was");
     return;
   }
-  Part& solid = body.solid;
-  RetryIfOut(solid);
-  RetryIfOut(body.triggers);
   if (solid.inWorld && !solid.dirty) {
     const btTransform pose = frame * solid.offset;
     if (body.IsDynamic()) {
@@ -334,7 +345,11 @@ void Simulation::ColliderMoved(ColliderState& collider, BodyState* bodyHere) {
   Part& part = *collider.part;
   if (part.role == Part::Role::kStatic) {
     RetryIfOut(part);
-    if (part.inWorld && !part.dirty) Place(part, RigidFrame(object));
+    if (IsLone(part)) {
+      MarkStale(part);
+    } else if (part.inWorld && !part.dirty) {
+      Place(part, RigidFrame(object));
+    }
     return;
   }
   if (bodyHere != nullptr) return;     // moves with its own body
@@ -465,6 +480,7 @@ void Simulation::PutIn(Part& part) {
 
 void Simulation::TakeOut(Part& part) {
   if (!part.inWorld) return;
+  if (part.role != Part::Role::kTrigger && !part.isTrigger) WakeTouching(part.object);
   if (part.role == Part::Role::kSolid) {
     m_dynamics->removeRigidBody(&part.body->rigid);
   } else {
@@ -481,22 +497,44 @@ void Simulation::TakeOut(Part& part) {
   }
 }
 
+void Simulation::WakeTouching(const btCollisionObject& object) {
+  // A body asleep on this one would stay where it lies, in the air, once its support changes
+  // shape, starts to move or goes: Bullet wakes nothing when an object leaves it.
+  const int manifolds = m_dispatcher->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* manifold = m_dispatcher->getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    const btCollisionObject* other = a == &object ? b : b == &object ? a : nullptr;
+    if (other == nullptr || other->isStaticOrKinematicObject() || other->isActive()) continue;
+    btRigidBody* body = btRigidBody::upcast(const_cast<btCollisionObject*>(other));
+    if (body != nullptr) body->activate(true);
+  }
+}
+
 void Simulation::RetryIfOut(Part& part) {
   // Only a pose that was not finite keeps a part out that should be in; a move may have mended it.
   const bool belongsIn = !part.members.empty() || (part.role == Part::Role::kSolid && part.body->IsDynamic());
   if (belongsIn && !part.inWorld) MarkDirty(part);
 }
 
+bool Simulation::IsLone(const Part& part) { return part.inWorld && !part.dirty && part.PairsWithNothing(); }
+
+void Simulation::MarkStale(Part& part) {
+  // Its pose and bounds matter to queries alone, which bring them up to date when their mask
+  // asks: updating them searches the tree for pairs, for every fragment of a falling floor at
+  // every step. Nor is there anything it should wake up for.
+  AddTo(m_stale, part, &Part::staleSlot);
+  m_staleLayers |= part.layers;
+}
+
 void Simulation::Place(Part& part, const btTransform& frame) {
-  part.object.setWorldTransform(frame * part.offset);
   if (part.PairsWithNothing()) {
-    // Its bounds matter to queries alone, which refresh them when their mask asks: updating them
-    // searches the tree for pairs, for every fragment of a falling floor at every step. Nor is
-    // there anything it should wake up for.
-    AddTo(m_stale, part, &Part::staleSlot);
-    m_staleLayers |= part.layers;
+    MarkStale(part);
     return;
   }
+  part.object.setWorldTransform(frame * part.offset);
   m_dynamics->updateSingleAabb(&part.object);
   // Awake for the next step, so that what it was moved onto is noticed even if asleep.
   if (part.object.getActivationState() == ISLAND_SLEEPING) {
@@ -519,7 +557,15 @@ void Simulation::RefreshBounds(std::uint32_t mask) {
       ++i;
       continue;
     }
-    m_dynamics->updateSingleAabb(&part.object);
+    const GameObject& frameObject =
+        part.body != nullptr ? part.body->owner.GetGameObject() : part.members.front()->owner.GetGameObject();
+    const btTransform frame = RigidFrame(frameObject);
+    if (IsFinite(frame)) {
+      part.object.setWorldTransform(frame * part.offset);
+      m_dynamics->updateSingleAabb(&part.object);
+    } else {
+      Log::Error("'" + frameObject.GetName() + "' was moved to a pose that is not finite; its colliders stay where they were");
+    }
     RemoveFrom(m_stale, part, &Part::staleSlot);  // slot i now holds one not yet seen
   }
   m_broadphase->m_deferedcollide = false;
@@ -528,8 +574,8 @@ void Simulation::RefreshBounds(std::uint32_t mask) {
 
 BodyState* Simulation::OwnerOf(const GameObject& object) const {
   for (const GameObject* o = &object; o != nullptr; o = o->GetParent()) {
-    const auto it = m_nodes.find(o);
-    if (it != m_nodes.end() && it->second.body != nullptr) return it->second.body;
+    const PhysicsNode* node = o->GetPhysicsNode();
+    if (node != nullptr && node->body != nullptr) return node->body;
   }
   return nullptr;
 }

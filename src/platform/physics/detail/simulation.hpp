@@ -6,8 +6,8 @@
 // mark what needs doing, and Sync does it before every step and every query: moved transforms
 // are passed on (only those), colliders find the body they belong to, parts are reassembled.
 //
-// A moved part that pairs with nothing (fragments still in their floor) only takes its new pose:
-// its broadphase bounds go stale, since no pair reads them, and a query whose mask takes in its
+// A moved part that pairs with nothing (fragments still in their floor) is only marked: its pose
+// and broadphase bounds go stale, since no pair reads them, and a query whose mask takes in its
 // layers brings them up to date first. Anything that could let it pair (a new layer, matrix,
 // shape, kind or body) reassembles the part, which puts it into the broadphase afresh.
 
@@ -20,13 +20,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/detail/body_state.hpp"
 #include "platform/physics/detail/collider_state.hpp"
 #include "platform/physics/detail/filters.hpp"
 #include "platform/physics/detail/pair_set.hpp"
+#include "platform/physics/detail/physics_node.hpp"
 #include "platform/physics/physics_counters.hpp"
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/raycast_hit.hpp"
@@ -79,11 +79,6 @@ class Simulation {
                              std::vector<Collider*>& colliders);
 
  private:
-  /// What of ours sits on one scene object.
-  struct Node {
-    BodyState* body = nullptr;
-    ColliderState* colliders = nullptr;  // linked through nextOnObject
-  };
   /// A pair that started touching in the last step, waiting to be told.
   struct NewContact {
     ColliderState* a;
@@ -104,8 +99,15 @@ class Simulation {
   void Rebuild(Part& part);
   void PutIn(Part& part);
   void TakeOut(Part& part);
+  /// Wakes the sleeping dynamic bodies in contact with `object`, which is about to leave.
+  void WakeTouching(const btCollisionObject& object);
   void Place(Part& part, const btTransform& frame);
-  /// Brings the broadphase bounds of the stale parts on layers of `mask` up to date.
+  /// Whether `part` is in the world as it stands and pairs with nothing, so that only queries
+  /// need its pose.
+  [[nodiscard]] static bool IsLone(const Part& part);
+  /// Leaves the pose and bounds of `part` to the next query whose mask takes in its layers.
+  void MarkStale(Part& part);
+  /// Brings the poses and broadphase bounds of the stale parts on layers of `mask` up to date.
   void RefreshBounds(std::uint32_t mask);
   void RetryIfOut(Part& part);
   void MarkPending(ColliderState& collider, bool shapeChanged);
@@ -118,7 +120,7 @@ class Simulation {
   [[nodiscard]] BodyState* OwnerOf(const GameObject& object) const;
   /// The shape frame of `collider` relative to the owner frame of `part`.
   [[nodiscard]] btTransform LocalIn(const ColliderState& collider, const Part& part) const;
-  Node& NodeOf(GameObject& object);
+  PhysicsNode& NodeOf(GameObject& object);
   void ReleaseNode(GameObject& object);
 
   void ApplyQueuedForces(float dt);
@@ -151,7 +153,7 @@ class Simulation {
   std::unique_ptr<btDiscreteDynamicsWorld> m_dynamics;
   btCollisionObject m_probe;  // carries the shape of overlap queries
 
-  std::unordered_map<const GameObject*, Node> m_nodes;
+  std::vector<std::unique_ptr<PhysicsNode>> m_nodes;
   std::vector<BodyState*> m_bodies;
   std::vector<BodyState*> m_dynamicBodies;
   std::vector<BodyState*> m_forced;
