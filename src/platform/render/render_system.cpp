@@ -130,7 +130,8 @@ void RenderSystem::EndFrame() {
   m_backend->Render(f);
   WriteScreenshots();
   if (m_target != nullptr) m_target->Present();
-  if (m_governed) m_governor.OnFrame(std::chrono::duration<float>(std::chrono::steady_clock::now() - m_frameStart).count());
+  // Only frames that draw a scene tell the governor anything about drawing it.
+  if (m_governed && f.hasCamera) m_governor.OnFrame(std::chrono::duration<float>(std::chrono::steady_clock::now() - m_frameStart).count());
 }
 
 void RenderSystem::DrawAgain() {
