@@ -2,6 +2,7 @@
 
 #include "bench/city_bench.hpp"
 #include "bench/content_bench.hpp"
+#include "bench/game_bench.hpp"
 #include "bench/physics_bench.hpp"
 #include "bench/render_bench.hpp"
 #include "bench/sound_bench.hpp"
@@ -16,6 +17,8 @@ const std::vector<BenchEntry>& AllBenches() {
       {"render", RunRenderBench},
       {"physics", RunPhysicsBench},
       {"city", RunCityBench},
+      {"home", RunHomeBench},
+      {"level", RunLevelBench},
   };
   return benches;
 }

@@ -18,6 +18,8 @@
 
 #include "base/data.hpp"
 #include "bench/bench_clock.hpp"
+#include "bench/bench_maps.hpp"
+#include "bench/bench_stats.hpp"
 #include "bench/scene_mirror.hpp"
 #include "city/building_control.hpp"
 #include "city/explosion_control.hpp"
@@ -36,7 +38,7 @@ namespace {
 
 using platform::Vec3;
 
-constexpr int kSkyline = 5;  // the map with the most fragments
+constexpr int kSkyline = kLargestMap;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxSetupFrames = 120;
 // Frames after the reload for the delayed combines of the building meshes.
@@ -146,21 +148,6 @@ class RecombineCount {
   }
   std::vector<Watched> m_watched;
 };
-
-double Mean(const std::vector<double>& values) {
-  if (values.empty()) return 0.0;
-  double sum = 0.0;
-  for (const double v : values) sum += v;
-  return sum / static_cast<double>(values.size());
-}
-
-// Nearest-rank percentile.
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
 
 // The figures of one frame.
 struct Sample {

@@ -13,6 +13,7 @@
 #include "content/assets.hpp"
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/demo_session.hpp"
+#include "content/scenes/game_systems.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/launch_scenes.hpp"
 #include "content/scenes/tour_session.hpp"
@@ -26,13 +27,8 @@
 #include "platform/files/storage.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/log/log.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/presentation/presentation.hpp"
 #include "platform/render/render_system.hpp"
-#include "platform/services/ad_service.hpp"
-#include "platform/services/analytics.hpp"
-#include "platform/services/local_notifications.hpp"
-#include "platform/services/screen/ad_screen_view.hpp"
 
 namespace destroy {
 namespace {
@@ -120,21 +116,14 @@ int Run(const Options& options) {
       return start + std::chrono::duration_cast<platform::Clock::WallTime::duration>(std::chrono::duration<double>(clock.GetTime()));
     });
   }
-  platform::Storage& saves = world.AddSystem(std::move(storage));
-  // The local stand-ins of the advertising and analytics services.
-  world.AddSystem<platform::Analytics>(saves, world.GetClock());
-  world.AddSystem<platform::LocalNotifications>(saves, world.GetClock());
-  platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
   platform::PresentationSettings look;
   // A demo plays in the window when there is one; ./run asks for it headless where there is none.
   const bool headless = options.headless;
   look.headless = headless;
   look.overlay = options.overlay;
-  const std::unique_ptr<platform::Presentation> presentation = platform::Presentation::Install(world, look);
+  const std::unique_ptr<platform::Presentation> presentation = content::InstallGameSystems(world, std::move(storage), look);
   if (presentation == nullptr) return 1;
   presentation->AddScript(script);
-  platform::AdScreenView::Install(world, ads);
-  world.AddSystem<platform::PhysicsWorld>(world);
   RegisterScenes(world, std::max(options.map, 0));
   const std::string first = FirstScene(options);
   if (!world.LoadScene(first)) return 1;
@@ -149,6 +138,9 @@ int Run(const Options& options) {
   // A demo ends by itself.
   loop.frames = options.frames >= 0 ? options.frames : options.demo || options.tour ? -1 : headless ? lastFrame : -1;
   loop.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : headless ? kHeadlessFrameTime : 0.0f;
+  // Frames at measured times keep to their budget by the scene's size; fixed-time runs draw
+  // the same pictures on every machine.
+  presentation->GetRender().SetRenderScaleGovernor(loop.fixedDt <= 0.0f);
   loop.beforeFrame = [&] {
     if ((options.demo || options.tour) && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
       platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : "Tour");

@@ -1,5 +1,7 @@
 #include "settings/setting.hpp"
 
+#include <algorithm>
+
 #include "base/data.hpp"
 #include "base/pref_keys.hpp"
 #include "platform/core/world.hpp"
@@ -131,11 +133,15 @@ int Setting::GraphicsForMemory(int megabytes) {
   return 5;
 }
 
+int Setting::GraphicsFor(int megabytes, std::string_view renderer) {
+  return std::min(GraphicsForMemory(megabytes), platform::QualityLevel::HighestFor(renderer));
+}
+
 void Setting::AutoChangeGraphics() {
   if (GetWorld().GetSystem<platform::Storage>()->GetPreferences().GetInt(base::keys::kLoginCount) != 0) return;
   const auto* device = GetWorld().GetSystem<platform::Device>();
   if (device == nullptr) return;
-  const int level = GraphicsForMemory(device->GetMemoryMb());
+  const int level = GraphicsFor(device->GetMemoryMb(), device->GetRendererName());
   WriteKey(base::keys::kGraphics, level);
   ApplyGraphics(level);
 }

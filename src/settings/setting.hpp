@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/controller.hpp"
 
@@ -95,8 +96,11 @@ class Setting final : public base::Controller<Setting> {
   void ChangeGraphics(int _number);
   /// Shows the advertising service's privacy-options form.
   void ShowPrivacyOptionsForm();
-  /// The level AutoChangeGraphics picks for `megabytes` of memory.
+  /// The level the memory bands give `megabytes` of memory.
   static int GraphicsForMemory(int megabytes);
+  /// The level AutoChangeGraphics picks: the memory's band, no higher than the renderer named
+  /// `renderer` holds at the game's frame rate.
+  static int GraphicsFor(int megabytes, std::string_view renderer);
 
  protected:
   /// Wires the buttons and applies the stored settings.

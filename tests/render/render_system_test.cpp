@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "support/log_capture.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
@@ -83,6 +86,43 @@ TEST_F(RenderSystemTest, TheSunCastsShadowsOnlyWhereTheQualityAllows) {
   const Vec4 clip = render.GetFrame().lightViewProjection * Vec4(0, 0, 0, 1);
   EXPECT_LE(glm::abs(clip.x / clip.w), 1.0f);
   EXPECT_LE(glm::abs(clip.z / clip.w), 1.0f);
+}
+
+TEST_F(RenderSystemTest, OpaqueBatchesComeNearestFirstAndSeeThroughOnesFarthestFirst) {
+  const auto glass = [](float alpha) {
+    auto m = std::make_shared<Material>();
+    m->color.a = alpha;
+    return m;
+  };
+  const std::shared_ptr<Material> nearGlass = glass(0.5f);
+  const std::shared_ptr<Material> farGlass = glass(0.4f);
+  AddBox({0, 0, 30}, red);
+  AddBox({1, 0, 10}, nearGlass);
+  AddBox({0, 0, 5}, blue);
+  AddBox({-1, 0, 40}, farGlass);
+  world.Step(1.0f / 60.0f);
+  const FrameData& frame = render.GetFrame();
+  std::vector<const Material*> order;
+  for (const DrawBatch& batch : frame.batches) order.push_back(frame.items[batch.first].material);
+  EXPECT_EQ(order, (std::vector<const Material*>{blue.get(), red.get(), farGlass.get(), nearGlass.get()}));
+}
+
+TEST_F(RenderSystemTest, OnlyCastersWhoseShadowsCanReachTheViewCast) {
+  GameObject& sun = world.GetActiveScene().CreateObject("sun");
+  sun.SetEuler({30, 0, 0});  // low, travelling down and along +Z, the way the camera looks
+  sun.AddComponent<Light>();
+  device.SetQualityLevel(5);
+  AddBox({0, 0, 0}, red);                                       // in view
+  AddBox({0, 0, -40}, red).GetGameObject().SetLocalScale({1, 40, 1});  // behind the camera, its shadow reaching ahead
+  AddBox({200, 0, 0}, blue);                                    // far to the side: its shadow falls out of view
+  world.Step(1.0f / 60.0f);
+  const FrameData& frame = render.GetFrame();
+  ASSERT_TRUE(frame.shadows);
+  std::vector<float> casters;
+  for (const DrawItem& item : frame.casters) casters.push_back(item.model[3].z);
+  std::sort(casters.begin(), casters.end());
+  EXPECT_EQ(casters, (std::vector<float>{-40.0f, 0.0f}));
+  EXPECT_EQ(frame.items.size(), 1u);
 }
 
 TEST_F(RenderSystemTest, AScreenshotWithoutPixelsSaysSoOnce) {

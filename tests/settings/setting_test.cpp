@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/quality_level.hpp"
+
 #include "base/data.hpp"
 #include "base/pref_keys.hpp"
 #include "content/sky_table.hpp"
@@ -59,6 +61,29 @@ TEST(SettingBandsTest, GraphicsFollowTheMemoryBands) {
   for (const auto& c : cases) EXPECT_EQ(Setting::GraphicsForMemory(c.megabytes), c.level) << c.megabytes << " MB";
 }
 
+TEST(SettingBandsTest, TheRendererCapsTheMemoryBand) {
+  const struct {
+    const char* renderer;
+    int megabytes;
+    int level;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 64000, platform::QualityLevel::kSoftwareMax},  // much memory, no graphics chip
+      {"softpipe", 8000, platform::QualityLevel::kSoftwareMax},
+      {"Mesa X11 SWRAST", 8000, platform::QualityLevel::kSoftwareMax},
+      {"Google SwiftShader", 8000, platform::QualityLevel::kSoftwareMax},
+      {"Mali-T830", 8000, platform::QualityLevel::kSmallChipMax},
+      {"Adreno (TM) 306", 6000, platform::QualityLevel::kSmallChipMax},
+      {"Intel(R) HD Graphics 4000", 16000, platform::QualityLevel::kSmallChipMax},
+      {"Mali-T830", 2048, 1},  // a band below the cap stays
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 16000, 5},
+      {"Adreno (TM) 650", 4500, 4},
+      {"", 3500, 2},  // no renderer known: the memory alone
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Setting::GraphicsFor(c.megabytes, c.renderer), c.level) << c.renderer << ", " << c.megabytes << " MB";
+  }
+}
+
 TEST_F(SettingTest, ArrowsStepWithinTheirRanges) {
   Start();
   const struct {
@@ -115,7 +140,7 @@ TEST_F(SettingTest, AutoGraphicsOnlyOnTheFirstDay) {
   EXPECT_EQ(Prefs().GetInt(base::keys::kGraphics), 3);
   Prefs().SetInt(base::keys::kLoginCount, 0);
   setting->AutoChangeGraphics();
-  EXPECT_EQ(Prefs().GetInt(base::keys::kGraphics), Setting::GraphicsForMemory(device->GetMemoryMb()));
+  EXPECT_EQ(Prefs().GetInt(base::keys::kGraphics), Setting::GraphicsFor(device->GetMemoryMb(), device->GetRendererName()));
 }
 
 TEST_F(SettingTest, HomeAndPrivacyControlsFollowTheScreen) {

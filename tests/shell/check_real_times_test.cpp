@@ -126,7 +126,8 @@ TEST_F(StartUpTest, AFreshInstallOnALaterDayCountsItsFirstLogin) {
   EXPECT_EQ(Pref(base::keys::kLoginCount), 1);
   EXPECT_EQ(Pref(base::keys::kCanShowRateGame), 1);
   EXPECT_EQ(Pref(base::keys::kGraphics),
-            settings::Setting::GraphicsForMemory(game.world.GetSystem<platform::Device>()->GetMemoryMb()));
+            settings::Setting::GraphicsFor(game.world.GetSystem<platform::Device>()->GetMemoryMb(),
+                                           game.world.GetSystem<platform::Device>()->GetRendererName()));
   for (const char* key : {base::keys::kSky, base::keys::kMusic, base::keys::kSound, base::keys::kVibrate}) {
     EXPECT_EQ(Pref(key), 1) << key;
   }

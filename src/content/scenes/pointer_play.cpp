@@ -2,6 +2,7 @@
 
 #include "city/building_control.hpp"
 #include "city/map_control.hpp"
+#include "platform/core/behaviour.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/world.hpp"
@@ -11,6 +12,8 @@
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/ui_point.hpp"
 #include "shell/loading.hpp"
+#include "traps/select_trap.hpp"
+#include "traps/trap_frame.hpp"
 
 namespace content {
 
@@ -39,6 +42,15 @@ platform::Sequence CloseAdvertisement(platform::World& world) {
   PressAdClose(world);
   co_await platform::NextFrame();
   co_await platform::NextFrame();
+}
+
+platform::Sequence ArmTrap(platform::Behaviour& owner, const traps::TrapFrame& trap, double look) {
+  const traps::SelectUI& family = traps::SelectTrap::ins->_UI[static_cast<std::size_t>(trap._Type)];
+  for (platform::GameObject* button : {family.type, family.traps[static_cast<std::size_t>(trap._ID)]}) {
+    co_await owner.StartSequence(CloseAdvertisement(owner.GetWorld()));
+    PressAt(owner.GetWorld(), platform::ScreenPointOf(*button));
+    co_await platform::Wait(look);
+  }
 }
 
 const std::vector<city::BuildingControl*>& BuildingsInPlay() {

@@ -13,8 +13,13 @@ class BuildingControl;
 }  // namespace city
 
 namespace platform {
+class Behaviour;
 class World;
 }  // namespace platform
+
+namespace traps {
+class TrapFrame;
+}  // namespace traps
 
 namespace content {
 
@@ -26,6 +31,9 @@ void PressAt(platform::World& world, platform::Vec2 pixel);
 void PressAdClose(platform::World& world);
 /// Closes an interstitial or app-open advertisement on screen; nothing when there is none.
 platform::Sequence CloseAdvertisement(platform::World& world);
+/// Arms `trap` as a player does: its family's tab, then its button, each pressed once any
+/// advertisement is closed and followed by `look` seconds; `owner` runs the waits.
+platform::Sequence ArmTrap(platform::Behaviour& owner, const traps::TrapFrame& trap, double look);
 /// The buildings of the map in play.
 [[nodiscard]] const std::vector<city::BuildingControl*>& BuildingsInPlay();
 /// The screen point of building `index` (wrapping) of the map in play, `height` up from its foot.

@@ -160,14 +160,7 @@ platform::Sequence TourSession::WaitUntilOver(double startedAt) {
 platform::Sequence TourSession::PlayTrap(traps::TrapFrame& trap) {
   city::MapControl::ins->LoadMap(m_map);
   co_await platform::Wait(kSettle);
-  traps::SelectTrap& bar = *traps::SelectTrap::ins;
-  const traps::SelectUI& family = bar._UI[static_cast<std::size_t>(trap._Type)];
-  // Armed as a player arms it: its family's tab, then its button.
-  for (platform::GameObject* button : {family.type, family.traps[static_cast<std::size_t>(trap._ID)]}) {
-    co_await StartSequence(CloseAdvertisement(GetWorld()));
-    PressAt(GetWorld(), platform::ScreenPointOf(*button));
-    co_await platform::Wait(kLook);
-  }
+  co_await StartSequence(ArmTrap(*this, trap, kLook));
   const std::string name(trap.GetTrapName());
   const int usesBefore = trap.GetUseCount();
   m_frameMs.clear();

@@ -1,11 +1,16 @@
 #include "platform/core/frame_loop.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "platform/core/world.hpp"
 
 namespace platform {
+
+float CappedFrameTime(float measured, float fixedStep) {
+  return std::min(measured, static_cast<float>(kMaxStepsPerFrame) * fixedStep);
+}
 
 std::int64_t RunFrameLoop(World& world, const FrameLoopSettings& settings) {
   using Steady = std::chrono::steady_clock;
@@ -16,7 +21,7 @@ std::int64_t RunFrameLoop(World& world, const FrameLoopSettings& settings) {
     float dt = settings.fixedDt;
     if (dt <= 0.0f) {
       const Steady::time_point now = Steady::now();
-      dt = std::chrono::duration<float>(now - last).count();
+      dt = CappedFrameTime(std::chrono::duration<float>(now - last).count(), world.GetClock().GetFixedDeltaTime());
       last = now;
     }
     world.Step(dt);

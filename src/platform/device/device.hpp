@@ -32,6 +32,11 @@ class Device final : public System {
   /// Replaces how links are opened (tests and headless runs record them instead).
   void SetLinkOpener(LinkOpener opener) { m_opener = std::move(opener); }
 
+  /// What draws the pictures, as the graphics driver names it (empty with no graphics).
+  [[nodiscard]] const std::string& GetRendererName() const { return m_rendererName; }
+  /// Names the renderer (the presentation does, once it has one).
+  void SetRendererName(std::string name) { m_rendererName = std::move(name); }
+
   /// The graphics quality level, 0 to 5.
   [[nodiscard]] int GetQualityLevel() const { return m_qualityLevel; }
   /// Sets the quality level, clamped to 0..5; the renderer follows from the next frame.
@@ -41,6 +46,7 @@ class Device final : public System {
 
  private:
   LinkOpener m_opener;
+  std::string m_rendererName;
   int m_qualityLevel = 2;
   int m_vibrations = 0;
 };

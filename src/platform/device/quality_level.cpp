@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 
 namespace platform {
 
@@ -15,6 +17,26 @@ QualityLevel QualityLevel::For(int level) {
       {true, 4096, 1.0f, 500.0f},
   }};
   return kLevels[static_cast<std::size_t>(std::clamp(level, kMin, kMax))];
+}
+
+int QualityLevel::HighestFor(std::string_view renderer) {
+  struct Family {
+    std::string_view name;
+    int highest;
+  };
+  static constexpr Family kFamilies[] = {
+      {"llvmpipe", kSoftwareMax},        {"softpipe", kSoftwareMax},       {"swrast", kSoftwareMax},
+      {"software rasterizer", kSoftwareMax}, {"swiftshader", kSoftwareMax},
+      {"mali-4", kSmallChipMax},         {"mali-t", kSmallChipMax},        {"adreno (tm) 3", kSmallChipMax},
+      {"adreno (tm) 4", kSmallChipMax},  {"powervr sgx", kSmallChipMax},   {"videocore", kSmallChipMax},
+      {"intel(r) hd graphics", kSmallChipMax}, {"gma", kSmallChipMax},
+  };
+  std::string lower(renderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const Family& family : kFamilies) {
+    if (lower.find(family.name) != std::string::npos) return family.highest;
+  }
+  return kMax;
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
-// What each graphics quality level buys: shadow detail, particle counts and draw distance.
+// What each graphics quality level buys: shadow detail, particle counts and draw distance; and
+// the highest level a renderer can hold at the game's frame rate.
+
+#include <string_view>
 
 namespace platform {
 
@@ -17,8 +20,16 @@ struct QualityLevel {
   /// Objects further than this from the camera are not drawn, in world units.
   float drawDistance = 400.0f;
 
+  /// Highest level for a software renderer, which draws every pixel on the processor.
+  static constexpr int kSoftwareMax = 1;
+  /// Highest level for a small (phone-class or old integrated) graphics chip.
+  static constexpr int kSmallChipMax = 2;
+
   /// The settings of `level` (clamped to kMin..kMax).
   static QualityLevel For(int level);
+  /// The highest level the renderer named `renderer` (the driver's name for it) holds; kMax
+  /// for one it does not know, or none.
+  static int HighestFor(std::string_view renderer);
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ std::unique_ptr<Presentation> Presentation::Install(World& world, const Presenta
   self->m_input = &world.AddSystem<Input>();
   self->m_render = &world.AddSystem<RenderSystem>(std::move(backend), self->m_window.get(), self->m_device);
   self->m_render->SetPixelSize(Vec2(static_cast<float>(settings.width), static_cast<float>(settings.height)));
+  self->m_device->SetRendererName(self->m_render->GetRendererName());
   self->m_ui = &world.AddSystem<UiSystem>(*self->m_input, *self->m_render);
   std::unique_ptr<AudioBackend> sound = settings.silent ? nullptr : OpenOpenAlBackend(settings.audioDevice);
   self->m_audio = &world.AddSystem<AudioSystem>(world.GetClock(), std::move(sound));

@@ -18,6 +18,9 @@ struct Material {
   std::shared_ptr<Texture> texture;
   /// Light the surface gives off regardless of the sun.
   Vec3 emission{0.0f};
+
+  /// Whether it blends with what lies behind it (drawn after the opaque surfaces).
+  [[nodiscard]] bool IsSeeThrough() const { return color.a < 0.999f; }
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -62,6 +63,9 @@ struct ParticleBatch {
 struct FrameData {
   /// Picture size in pixels.
   Vec2 pixelSize{1.0f};
+  /// Share of the picture's width and height the 3D scene is drawn at before it is stretched to
+  /// the picture (1: drawn at full size); the overlay is always drawn at full size.
+  float renderScale = 1.0f;
   /// Whether a camera looks at the scene (otherwise only the background and the overlay).
   bool hasCamera = false;
   /// Camera matrices and position.
@@ -78,10 +82,11 @@ struct FrameData {
   bool shadows = false;
   int shadowMapSize = 1024;
   Mat4 lightViewProjection{1.0f};
-  /// Visible items sorted so that batches are runs of one mesh and material.
+  /// Visible items sorted so that batches are runs of one mesh and material; the batches in
+  /// drawing order: opaque ones nearest first, then see-through ones farthest first.
   std::vector<DrawItem> items;
   std::vector<DrawBatch> batches;
-  /// Items that cast shadows, batched the same way.
+  /// Items that cast shadows into the view, batched the same way.
   std::vector<DrawItem> casters;
   std::vector<DrawBatch> casterBatches;
   /// Billboards and their blend groups.
@@ -106,6 +111,8 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   /// Short name for logs ("gl", "null").
   [[nodiscard]] virtual const char* GetName() const = 0;
+  /// What draws the pictures, as the graphics driver names it (empty when nothing does).
+  [[nodiscard]] virtual std::string GetRendererName() const { return {}; }
   /// Draws the frame (the null backend draws nothing).
   virtual void Render(const FrameData& frame) = 0;
   /// Reads the last frame's pixels as RGBA rows, top row first; false when there are none.

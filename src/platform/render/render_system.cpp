@@ -41,7 +41,21 @@ bool Intersects(const Planes& planes, const Bounds& box) {
   return true;
 }
 
-bool IsTransparent(const Material& material) { return material.color.a < 0.999f; }
+// Longest shadow a caster throws, in world units: low suns stretch them, but not without end.
+constexpr float kLongestShadow = 150.0f;
+
+// The box `box` sweeps out along the sun's direction of travel down to the ground: what its
+// shadow can fall on, so a caster out of view whose shadow reaches the view still casts.
+Bounds ShadowReach(const Bounds& box, Vec3 sunDirection) {
+  const Vec3 dir = Normalize(sunDirection);
+  const float top = box.center.y + box.extents.y;
+  const float length = dir.y < -1e-3f ? std::min(std::max(top, 0.0f) / -dir.y, kLongestShadow) : kLongestShadow;
+  Bounds reach = box;
+  reach.Encapsulate(Bounds{box.center + dir * length, box.extents});
+  return reach;
+}
+
+float DistanceTo(const DrawItem& item, Vec3 eye) { return glm::length(Vec3(item.model[3]) - eye); }
 
 }  // namespace
 
@@ -68,9 +82,17 @@ void RenderSystem::AddOverlay(OverlayLayer& layer) { m_layers.push_back(&layer);
 
 void RenderSystem::RemoveOverlay(OverlayLayer& layer) { std::erase(m_layers, &layer); }
 
+void RenderSystem::SetRenderScaleGovernor(bool on) {
+  m_governed = on;
+  if (!on) m_governor.Reset();
+}
+
+void RenderSystem::BeginFrame() { m_frameStart = std::chrono::steady_clock::now(); }
+
 void RenderSystem::EndFrame() {
   FrameData& f = m_frame;
   f.pixelSize = GetPixelSize();
+  f.renderScale = GetRenderScale();
   f.settings = &m_settings;
   f.items.clear();
   f.casters.clear();
@@ -95,7 +117,7 @@ void RenderSystem::EndFrame() {
     f.sunDirection = sun != nullptr ? sun->GetDirection() : Vec3(0.0f, -1.0f, 0.0f);
     f.sunColor = sun != nullptr ? sun->GetColor() * sun->GetIntensity() : Vec3(0.0f);
     CollectItems(*camera);
-    Batch(f.items, f.batches);
+    Batch(f.items, f.batches, true);
     if (sun != nullptr && sun->GetShadows()) FitShadow();
     CollectParticles();
   }
@@ -107,6 +129,13 @@ void RenderSystem::EndFrame() {
   CountStats();
   m_backend->Render(f);
   WriteScreenshots();
+  if (m_target != nullptr) m_target->Present();
+  // Only frames that draw a scene tell the governor anything about drawing it.
+  if (m_governed && f.hasCamera) m_governor.OnFrame(std::chrono::duration<float>(std::chrono::steady_clock::now() - m_frameStart).count());
+}
+
+void RenderSystem::DrawAgain() {
+  m_backend->Render(m_frame);
   if (m_target != nullptr) m_target->Present();
 }
 
@@ -123,17 +152,26 @@ void RenderSystem::CollectItems(const Camera& camera) {
     if (glm::length(bounds.center - eye) - glm::length(bounds.extents) > reach) continue;
     const Material* material = renderer->GetMaterial() != nullptr ? renderer->GetMaterial().get() : &m_defaultMaterial;
     const DrawItem item{&filter->GetMesh(), material, model, renderer->GetReceiveShadows()};
-    if (renderer->GetCastShadows() && quality.shadows) m_frame.casters.push_back(item);
+    if (renderer->GetCastShadows() && quality.shadows && Intersects(planes, ShadowReach(bounds, m_frame.sunDirection))) {
+      m_frame.casters.push_back(item);
+    }
     if (Intersects(planes, bounds)) m_frame.items.push_back(item);
   }
   m_frame.shadowMapSize = quality.shadowMapSize;
 }
 
-void RenderSystem::Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) const {
+void RenderSystem::Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool inDrawingOrder) const {
+  const Vec3 eye = m_frame.cameraPosition;
   const auto key = [](const DrawItem& i) {
-    return std::make_tuple(IsTransparent(*i.material), i.mesh->get(), i.material, i.receiveShadows);
+    return std::make_tuple(i.material->IsSeeThrough(), i.mesh->get(), i.material, i.receiveShadows);
   };
-  std::sort(items.begin(), items.end(), [&key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  // Within a run, nearest first: the one-by-one draws of an opaque run cover what lies behind.
+  std::sort(items.begin(), items.end(), [&key, eye, inDrawingOrder](const DrawItem& a, const DrawItem& b) {
+    const auto ka = key(a);
+    const auto kb = key(b);
+    if (ka != kb || !inDrawingOrder) return ka < kb;
+    return DistanceTo(a, eye) < DistanceTo(b, eye);
+  });
   for (std::size_t i = 0; i < items.size();) {
     std::size_t end = i + 1;
     while (end < items.size() && key(items[end]) == key(items[i])) ++end;
@@ -141,6 +179,15 @@ void RenderSystem::Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& b
     batches.push_back({static_cast<std::uint32_t>(i), count, m_instancing && count > 1});
     i = end;
   }
+  if (!inDrawingOrder) return;
+  // Opaque runs nearest first, so the depth test spares the shading of what they hide; then the
+  // see-through ones farthest first, so each blends over what lies behind it.
+  const auto order = [&items, eye](const DrawBatch& b) {
+    const bool seeThrough = items[b.first].material->IsSeeThrough();
+    const float distance = DistanceTo(items[seeThrough ? b.first + b.count - 1 : b.first], eye);
+    return std::make_pair(seeThrough, seeThrough ? -distance : distance);
+  };
+  std::sort(batches.begin(), batches.end(), [&order](const DrawBatch& a, const DrawBatch& b) { return order(a) < order(b); });
 }
 
 void RenderSystem::FitShadow() {
@@ -161,7 +208,7 @@ void RenderSystem::FitShadow() {
   }
   f.lightViewProjection = glm::ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
   f.shadows = true;
-  Batch(f.casters, f.casterBatches);
+  Batch(f.casters, f.casterBatches, false);
 }
 
 void RenderSystem::CollectParticles() {

@@ -4,6 +4,7 @@
 // for many copies of a mesh and material), adds the sun's shadows, the sky, the particles and
 // the overlay layers, hands it all to a backend and writes the screenshots asked for.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/core/system.hpp"
 #include "platform/render/draw_list_2d.hpp"
 #include "platform/render/live_list.hpp"
+#include "platform/render/render_scale_governor.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/render/render_settings.hpp"
 
@@ -44,6 +46,8 @@ class RenderSystem final : public System {
   [[nodiscard]] bool IsDrawing() const { return m_drawing; }
   /// The backend's name.
   [[nodiscard]] const char* GetBackendName() const { return m_backend->GetName(); }
+  /// What draws the pictures, as the graphics driver names it (empty for the null backend).
+  [[nodiscard]] std::string GetRendererName() const { return m_backend->GetRendererName(); }
   /// Frees the backend's GPU resources and goes on with the null backend; call it before the
   /// GL context goes away.
   void DropBackend();
@@ -52,6 +56,13 @@ class RenderSystem final : public System {
   void SetInstancing(bool enabled) { m_instancing = enabled; }
   /// Whether instancing is on.
   [[nodiscard]] bool GetInstancing() const { return m_instancing; }
+
+  /// Lets the frame-time governor choose the size the 3D scene is drawn at (off by default, and
+  /// for runs at a fixed frame time, whose pictures must not depend on the machine's speed);
+  /// switching it off draws at full size again.
+  void SetRenderScaleGovernor(bool on);
+  /// The share of the picture's width and height the 3D scene is drawn at now.
+  [[nodiscard]] float GetRenderScale() const { return m_governed ? m_governor.GetScale() : 1.0f; }
 
   /// Writes the picture of the current frame to a PNG once it is drawn; one error line when
   /// the backend cannot read pixels back.
@@ -75,12 +86,18 @@ class RenderSystem final : public System {
   /// Live particle effects.
   [[nodiscard]] LiveList<ParticleEffect>& GetParticleEffects() { return m_effects; }
 
+  /// Draws the last frame again, exactly as it was handed to the backend, and shows it: what
+  /// the drawing costs with no game around it (the benchmarks compare the two).
+  void DrawAgain();
+
+  /// Notes when the frame's work began (for the governor).
+  void BeginFrame() override;
   /// Builds and draws the frame.
   void EndFrame() override;
 
  private:
   void CollectItems(const Camera& camera);
-  void Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) const;
+  void Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool inDrawingOrder) const;
   void FitShadow();
   void CollectParticles();
   void CountStats();
@@ -91,6 +108,9 @@ class RenderSystem final : public System {
   const Device* m_device;
   bool m_drawing;
   bool m_instancing = true;
+  bool m_governed = false;
+  RenderScaleGovernor m_governor;
+  std::chrono::steady_clock::time_point m_frameStart;
   Vec2 m_pixelSize{1280.0f, 720.0f};
   RenderSettings m_settings;
   Material m_defaultMaterial;

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <unordered_map>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -33,17 +36,22 @@ class Backend final : public RenderBackend {
   ~Backend() override;
   bool Init();
   [[nodiscard]] const char* GetName() const override { return "gl"; }
+  [[nodiscard]] std::string GetRendererName() const override {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "";
+  }
   void Render(const FrameData& frame) override;
   bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) override;
 
  private:
   GpuMesh& MeshOf(const std::shared_ptr<Mesh>& mesh);
   GLuint TextureOf(const Texture* texture);
-  void DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches, bool lit);
+  void DrawBatches(const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit);
   void SetModelAttributes(bool instanced, const Mat4* single);
   void RenderShadowMap(const FrameData& frame);
   void RenderSky(const FrameData& frame);
-  void RenderScene(const FrameData& frame);
+  void UseLit(const FrameData& frame);
+  GLuint SceneTarget(int width, int height);
   void RenderParticles(const FrameData& frame);
   void RenderOverlay(const FrameData& frame);
   void ForgetExpiredMeshes();
@@ -59,6 +67,9 @@ class Backend final : public RenderBackend {
   GLuint m_flatVao = 0, m_flatVbo = 0, m_flatIbo = 0;
   GLuint m_white = 0;
   GLuint m_shadowFbo = 0, m_shadowDepth = 0;
+  // The smaller picture the scene is drawn into when the frame asks for a render scale below 1.
+  GLuint m_sceneFbo = 0, m_sceneColor = 0, m_sceneDepth = 0;
+  int m_sceneWidth = 0, m_sceneHeight = 0;
   int m_shadowSize = 0;
   bool m_shadowsThisFrame = false;
   std::uint64_t m_frames = 0;
@@ -78,6 +89,9 @@ Backend::~Backend() {
   glDeleteTextures(1, &m_white);
   glDeleteTextures(1, &m_shadowDepth);
   glDeleteFramebuffers(1, &m_shadowFbo);
+  const GLuint renderbuffers[] = {m_sceneColor, m_sceneDepth};
+  glDeleteRenderbuffers(2, renderbuffers);
+  glDeleteFramebuffers(1, &m_sceneFbo);
 }
 
 bool Backend::Init() {
@@ -208,7 +222,7 @@ void Backend::SetModelAttributes(bool instanced, const Mat4* single) {
   }
 }
 
-void Backend::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches, bool lit) {
+void Backend::DrawBatches(const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit) {
   const GLint color = lit ? m_lit.Uniform("uColor") : -1;
   const GLint emission = lit ? m_lit.Uniform("uEmission") : -1;
   const GLint textured = lit ? m_lit.Uniform("uTextured") : -1;
@@ -224,7 +238,7 @@ void Backend::DrawBatches(const std::vector<DrawItem>& items, const std::vector<
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, TextureOf(m.texture.get()));
       glUniform1f(shadowed, head.receiveShadows && m_shadowsThisFrame ? 1.0f : 0.0f);
-      const bool blend = m.color.a < 0.999f;
+      const bool blend = m.IsSeeThrough();
       if (blend) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -290,7 +304,9 @@ void Backend::RenderShadowMap(const FrameData& frame) {
 
 void Backend::RenderSky(const FrameData& frame) {
   const SkyMaterial& sky = *frame.settings->sky;
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the opaque scene at the far plane: only the pixels nothing covers are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   m_sky.Use();
   const Mat4 inverse = glm::inverse(frame.projection * frame.view);
@@ -307,7 +323,7 @@ void Backend::RenderSky(const FrameData& frame) {
   glDepthMask(GL_TRUE);
 }
 
-void Backend::RenderScene(const FrameData& frame) {
+void Backend::UseLit(const FrameData& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -332,8 +348,6 @@ void Backend::RenderScene(const FrameData& frame) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, frame.shadows ? m_shadowDepth : 0);
   glActiveTexture(GL_TEXTURE0);
-  DrawBatches(frame.items, frame.batches, true);
-  glDisable(GL_CULL_FACE);
 }
 
 void Backend::RenderParticles(const FrameData& frame) {
@@ -413,20 +427,66 @@ void Backend::ForgetExpiredMeshes() {
   }
 }
 
+GLuint Backend::SceneTarget(int width, int height) {
+  if (m_sceneFbo != 0 && width == m_sceneWidth && height == m_sceneHeight) return m_sceneFbo;
+  if (m_sceneFbo == 0) {
+    glGenFramebuffers(1, &m_sceneFbo);
+    glGenRenderbuffers(1, &m_sceneColor);
+    glGenRenderbuffers(1, &m_sceneDepth);
+  }
+  m_sceneWidth = width;
+  m_sceneHeight = height;
+  glBindRenderbuffer(GL_RENDERBUFFER, m_sceneColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
+  return m_sceneFbo;
+}
+
 void Backend::Render(const FrameData& frame) {
   if (++m_frames % 120 == 0) ForgetExpiredMeshes();
   m_shadowsThisFrame = frame.shadows;
   if (frame.shadows) RenderShadowMap(frame);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, static_cast<GLsizei>(frame.pixelSize.x), static_cast<GLsizei>(frame.pixelSize.y));
+  const auto width = static_cast<GLsizei>(frame.pixelSize.x);
+  const auto height = static_cast<GLsizei>(frame.pixelSize.y);
+  const bool scaled = frame.hasCamera && frame.renderScale < 1.0f;
+  const GLsizei sceneWidth = scaled ? std::max(1, static_cast<int>(std::lround(frame.pixelSize.x * frame.renderScale))) : width;
+  const GLsizei sceneHeight = scaled ? std::max(1, static_cast<int>(std::lround(frame.pixelSize.y * frame.renderScale))) : height;
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? SceneTarget(sceneWidth, sceneHeight) : 0);
+  glViewport(0, 0, sceneWidth, sceneHeight);
+  const bool sky = frame.hasCamera && frame.settings->sky != nullptr;
   const Vec4 clear = frame.hasCamera ? frame.background : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The sky covers every pixel the scene leaves, so then only depth needs clearing.
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (frame.hasCamera) {
-    if (frame.settings->sky != nullptr) RenderSky(frame);
-    RenderScene(frame);
+    // Opaque batches come first in the list, then the see-through ones, which blend over the sky.
+    const std::span<const DrawBatch> batches(frame.batches);
+    const auto seeThrough = std::find_if(batches.begin(), batches.end(), [&frame](const DrawBatch& b) {
+      return frame.items[b.first].material->IsSeeThrough();
+    });
+    const auto opaque = static_cast<std::size_t>(seeThrough - batches.begin());
+    UseLit(frame);
+    DrawBatches(frame.items, batches.first(opaque), true);
+    glDisable(GL_CULL_FACE);
+    if (sky) {
+      RenderSky(frame);
+      UseLit(frame);
+    }
+    DrawBatches(frame.items, batches.subspan(opaque), true);
+    glDisable(GL_CULL_FACE);
     RenderParticles(frame);
+  }
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
   }
   RenderOverlay(frame);
 }

@@ -50,17 +50,13 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
+// One compared sample: with linear filtering the hardware compares the four nearest texels and
+// blends the results, which softens the shadow's edge without stair steps.
 float Sunlit(float slope) {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
   float bias = uShadowTexel * (1.0 + 2.0 * slope);
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
-    }
-  }
-  return lit / 9.0;
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 void main() {
   vec4 base = uColor * vColor;

@@ -1,0 +1,257 @@
+// The real game, started from its loading screen into the game scene with every system the game
+// binary has and the GL renderer (in a window when there is a display, offscreen otherwise), run
+// on measured frame times as the desktop game runs: each frame is stepped by the time the last
+// one took, with the frame loop's cap on physics steps, and with the renderer's frame-time
+// governor on. A session behaviour plays it through the pointer as a player would.
+//
+// After every recorded frame the same frame is replayed with no game logic: the game's bodies,
+// mirrored into a bare Bullet world (scene_mirror.hpp), take the same number of physics steps,
+// and the frame's draw list is drawn again and shown. The ratio of the two is what the game adds
+// over its physics and its drawing; the replay's time is kept out of the next frame's step.
+
+#include "bench/game_bench.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_clock.hpp"
+#include "bench/bench_maps.hpp"
+#include "bench/bench_stats.hpp"
+#include "bench/scene_mirror.hpp"
+#include "city/map_control.hpp"
+#include "content/scenes/game_scene.hpp"
+#include "content/scenes/game_systems.hpp"
+#include "content/scenes/launch_scenes.hpp"
+#include "content/scenes/pointer_play.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/frame_loop.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/world.hpp"
+#include "platform/device/device.hpp"
+#include "platform/files/storage.hpp"
+#include "platform/log/log.hpp"
+#include "platform/presentation/presentation.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/ui/ui_point.hpp"
+#include "progress/shop_control.hpp"
+#include "progress/trap_bar_view.hpp"
+#include "traps/select_trap.hpp"
+#include "traps/trap_frame.hpp"
+
+namespace destroy::bench {
+namespace {
+
+// Game seconds the home screen runs before and while it is measured.
+constexpr double kWarmSeconds = 1.0;
+constexpr double kHomeSeconds = 8.0;
+// A map load settles, a pressed button is looked at, and a trap cools down (the bomb and the
+// crash both take 4 s) in these many game seconds.
+constexpr double kSettle = 1.5;
+constexpr double kLook = 0.5;
+constexpr double kBetweenShots = 4.5;
+// After the last shot the debris comes down and rests.
+constexpr double kAfterSeconds = 3.0;
+constexpr int kBombs = 3;
+constexpr int kCrashes = 2;
+constexpr float kAimHeight = 8.0f;
+// No series of ours lasts this long, however slow the machine.
+constexpr int kMostFrames = 20000;
+
+enum class Plan { kHome, kLevel };
+
+// Counts the physics steps of each frame.
+class StepCount final : public platform::System {
+ public:
+  /// Starts a frame's count.
+  void BeginFrame() override { steps = 0; }
+  /// One more step.
+  void FixedStep(float /*dt*/) override { ++steps; }
+  /// Steps of the frame so far.
+  int steps = 0;
+};
+
+// One measured stretch of frames (the home screen, or one map's series).
+struct Series {
+  std::string name;
+  std::vector<double> frameMs;
+  std::vector<double> bareMs;
+  std::uint32_t drawCallsPeak = 0;
+  int stepsPeak = 0;
+};
+
+// Plays the plan through the pointer and says which series the frames belong to.
+class BenchSession final : public platform::Copyable<BenchSession, platform::Behaviour> {
+ public:
+  /// Plays `plan`, adding a series to `series` for every stretch it measures.
+  BenchSession(Plan plan, std::vector<Series>* series) : m_plan(plan), m_series(series) {}
+  /// Whether the current frame is measured.
+  bool recording = false;
+
+ protected:
+  void OnStart() override { StartSequence(Play()); }
+
+ private:
+  platform::Sequence Play() {
+    while (content::LoadingPanelsUp()) co_await platform::NextFrame();
+    if (m_plan == Plan::kHome) {
+      co_await platform::Wait(kWarmSeconds);
+      Record("home");
+      co_await platform::Wait(kHomeSeconds);
+    } else {
+      co_await StartSequence(Level());
+    }
+    recording = false;
+    GetWorld().Quit();
+  }
+
+  platform::Sequence Level() {
+    traps::TrapFrame* bomb = Trap("NuclearBomb");
+    traps::TrapFrame* crash = Trap("PlaneCrash");
+    // The bench's own data folder keeps the crash it is given.
+    if (bomb == nullptr || crash == nullptr || !progress::ShopControl::ins->GrantTrap(crash->_Type, crash->_ID)) {
+      platform::Log::Error("the level benchmark needs the nuclear bomb and the plane crash");
+      co_return;
+    }
+    if (progress::TrapBarView::link != nullptr) progress::TrapBarView::link->UpdateTraps();
+    co_await StartSequence(content::CloseAdvertisement(GetWorld()));
+    content::PressAt(GetWorld(), platform::ScreenPointOf(*GetGameObject().GetScene().Find("Canvas/Home UI/Play")));
+    co_await platform::Wait(kSettle);
+    for (const int map : {0, kLargestMap}) {
+      city::MapControl::ins->LoadMap(map);
+      co_await platform::Wait(kSettle);
+      Record("map" + std::to_string(map));
+      co_await StartSequence(Shoot(*bomb, kBombs));
+      co_await StartSequence(Shoot(*crash, kCrashes));
+      co_await platform::Wait(kAfterSeconds);
+      recording = false;
+    }
+  }
+
+  // Arms `trap` and taps it onto `shots` buildings spread along the street.
+  platform::Sequence Shoot(const traps::TrapFrame& trap, int shots) {
+    co_await StartSequence(content::ArmTrap(*this, trap, kLook));
+    const int count = static_cast<int>(content::BuildingsInPlay().size());
+    for (int shot = 0; shot < shots; ++shot) {
+      content::PressAt(GetWorld(), content::BuildingPoint(GetWorld(), count * (2 * shot + 1) / (2 * shots), kAimHeight));
+      co_await platform::Wait(kBetweenShots);
+    }
+  }
+
+  static traps::TrapFrame* Trap(std::string_view name) {
+    for (traps::TrapFrame* trap : traps::SelectTrap::ins->GetTraps()) {
+      if (trap->GetTrapName() == name) return trap;
+    }
+    return nullptr;
+  }
+
+  void Record(std::string name) {
+    m_series->push_back({std::move(name), {}, {}, 0, 0});
+    recording = true;
+  }
+
+  Plan m_plan;
+  std::vector<Series>* m_series;
+};
+
+// A fresh folder of the bench's own: the player's saves are never touched.
+std::string BenchDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "destroy-bench-XXXXXX").string();
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+void Print(std::ostream& out, const Series& s, const std::string& suffix) {
+  double frames = 0.0;
+  double bare = 0.0;
+  for (std::size_t i = 0; i < s.frameMs.size(); ++i) {
+    frames += s.frameMs[i];
+    bare += s.bareMs[i];
+  }
+  const double median = Percentile(s.frameMs, 0.5);
+  out << "frames" << suffix << ": " << s.frameMs.size() << "\n"
+      << "frame_ms_median" << suffix << ": " << median << "\n"
+      << "frame_ms_p99" << suffix << ": " << Percentile(s.frameMs, 0.99) << "\n"
+      << "draw_calls_peak" << suffix << ": " << s.drawCallsPeak << "\n"
+      << "physics_steps_max_per_frame" << suffix << ": " << s.stepsPeak << "\n"
+      << "frame_ratio_vs_bare" << suffix << ": " << (bare > 0.0 ? frames / bare : 0.0) << "\n"
+      << "fps_median" << suffix << ": " << (median > 0.0 ? 1000.0 / median : 0.0) << "\n";
+}
+
+int RunGameBench(const BenchContext& context, Plan plan) {
+  const std::string root = BenchDataFolder();
+  std::unique_ptr<platform::Storage> storage = root.empty() ? nullptr : platform::Storage::Open(root);
+  if (storage == nullptr) {
+    platform::Log::Error("the game benchmark could not make its data folder");
+    return 1;
+  }
+  platform::World world(context.seed);
+  platform::PresentationSettings look;
+  look.headless = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+  look.silent = true;
+  const std::unique_ptr<platform::Presentation> presentation = content::InstallGameSystems(world, std::move(storage), look);
+  if (presentation == nullptr) return 1;
+  platform::RenderSystem& render = presentation->GetRender();
+  if (!render.IsDrawing()) {
+    platform::Log::Error("the game benchmark needs a GL context, and none could be made");
+    return 1;
+  }
+  render.SetRenderScaleGovernor(true);
+  const StepCount& steps = world.AddSystem<StepCount>();
+  content::RegisterLaunchScenes(world);
+  content::RegisterGameScene(world);
+  world.LoadScene(content::kLoadingSceneName);
+
+  std::vector<Series> series;
+  BenchSession* session = nullptr;
+  std::unique_ptr<SceneMirror> mirror;
+  float measured = 1.0f / 60.0f;
+  for (int frame = 0; frame < kMostFrames && !world.IsQuitting(); ++frame) {
+    if (session == nullptr && world.GetActiveScene().GetName() == content::kGameSceneName) {
+      session = &world.GetActiveScene().CreateObject("Bench").AddComponent<BenchSession>(plan, &series);
+    }
+    const Clock::time_point start = Clock::now();
+    world.Step(platform::CappedFrameTime(measured, world.GetClock().GetFixedDeltaTime()));
+    const Clock::time_point stop = Clock::now();
+    measured = std::chrono::duration<float>(stop - start).count();
+    if (session == nullptr || !session->recording) continue;
+    Series& s = series.back();
+    s.frameMs.push_back(Milliseconds(stop - start));
+    s.drawCallsPeak = std::max(s.drawCallsPeak, render.GetStats().drawCalls);
+    s.stepsPeak = std::max(s.stepsPeak, steps.steps);
+    // The same frame again with no game: its bodies' steps in a bare world, its draw list redrawn.
+    if (mirror == nullptr) {
+      mirror = std::make_unique<SceneMirror>(world);
+      mirror->Sync();
+      mirror->Step(world.GetClock().GetFixedDeltaTime());  // the first step fills the broadphase: set-up
+    }
+    mirror->Sync();
+    const Clock::time_point bareStart = Clock::now();
+    for (int i = 0; i < steps.steps; ++i) mirror->Step(world.GetClock().GetFixedDeltaTime());
+    render.DrawAgain();
+    s.bareMs.push_back(Milliseconds(Clock::now() - bareStart));
+  }
+  std::filesystem::remove_all(root);
+  if (series.empty() || series.back().frameMs.empty()) {
+    platform::Log::Error("the game benchmark measured no frames");
+    return 1;
+  }
+
+  context.out << std::fixed << std::setprecision(2) << "renderer: " << render.GetRendererName() << "\n"
+              << "resolution: " << render.GetPixelSize().x << "x" << render.GetPixelSize().y << "\n"
+              << "graphics_level: " << presentation->GetDevice().GetQualityLevel() << "\n"
+              << "render_scale_end: " << render.GetRenderScale() << "\n";
+  // The first series is the headline (the home screen, or map 0); the others carry their name.
+  for (std::size_t i = 0; i < series.size(); ++i) Print(context.out, series[i], i == 0 ? "" : "_" + series[i].name);
+  return 0;
+}
+
+}  // namespace
+
+int RunHomeBench(const BenchContext& context) { return RunGameBench(context, Plan::kHome); }
+
+int RunLevelBench(const BenchContext& context) { return RunGameBench(context, Plan::kLevel); }
+
+}  // namespace destroy::bench

@@ -1,0 +1,14 @@
+#pragma once
+// What a frame of the whole game costs, drawn by the real renderer: the idle home screen, and a
+// level played through the pointer.
+
+#include "bench/bench_registry.hpp"
+
+namespace destroy::bench {
+
+/// The home screen with its planes and crashes, nothing pressed.
+int RunHomeBench(const BenchContext& context);
+/// Map 0 and the largest map, each under a fixed series of nuclear bombs and plane crashes.
+int RunLevelBench(const BenchContext& context);
+
+}  // namespace destroy::bench
