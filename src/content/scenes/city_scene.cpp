@@ -16,6 +16,7 @@
 #include "content/assets.hpp"
 #include "content/city_framing.hpp"
 #include "content/city_generator.hpp"
+#include "content/facade_paint.hpp"
 #include "content/models/trap_models.hpp"
 #include "content/paint.hpp"
 #include "content/scenes/audio_builder.hpp"
@@ -121,6 +122,7 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
   look.curtainGlass = MakePaint("Curtain Glass", {0.32f, 0.46f, 0.58f});
   look.curtainGlass->emission = {0.03f, 0.05f, 0.07f};
   look.panes = MakePaint("Window Panes", {0.22f, 0.30f, 0.38f});
+  look.facade = FacadeTile();
   CityParts parts{&controllers, camera.GetGameObject().GetParent(), &control, &camera};
   for (std::size_t m = 0; m < cities.size(); ++m) {
     const CityLayout& city = cities[m];
