@@ -1,11 +1,22 @@
 #pragma once
-// Shakes the camera when a blast hits the city: a short random walk, then back to where it was.
+// The city's camera: frames the map in play from the view worked out for it, and shakes when a
+// blast hits the city (a short random walk), or jolts hard and settles when a big one goes off.
+
+#include <vector>
 
 #include "base/controller.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/sequence.hpp"
 
 namespace city {
+
+/// Where the camera's rig stands to frame a map, and the point it looks at.
+struct CameraView {
+  /// Rig position.
+  platform::Vec3 position{0.0f};
+  /// The point looked at.
+  platform::Vec3 target{0.0f};
+};
 
 class CameraControl final : public base::Controller<CameraControl> {
  public:
@@ -15,15 +26,22 @@ class CameraControl final : public base::Controller<CameraControl> {
   float _Magnitude = 0.0f;
   /// The local position recorded on the first frame.
   platform::Vec3 originalPos{0.0f};
+  /// Per map, the view that frames it.
+  std::vector<CameraView> _Views;
 
   /// Starts one shake; several may run at once.
   void Shake();
+  /// Starts a jolt of up to `amplitude` world units that dies away over `seconds`.
+  void Jolt(float amplitude, float seconds);
+  /// Moves the rig (the camera's parent) to the view of map `map`; a map with none leaves it be.
+  void FrameMap(int map);
 
  protected:
   void OnStart() override;
 
  private:
   platform::Sequence CameraShake();
+  platform::Sequence CameraJolt(float amplitude, float seconds);
 };
 
 }  // namespace city

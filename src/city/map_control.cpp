@@ -2,6 +2,7 @@
 
 #include "base/pref_keys.hpp"
 #include "city/building_control.hpp"
+#include "city/camera_control.hpp"
 #include "city/floor_control.hpp"
 #include "city/fx_control.hpp"
 #include "city/map_screens.hpp"
@@ -108,6 +109,7 @@ platform::Sequence MapControl::ReloadMap(int id) {
   co_await platform::Wait(kLoadDelay);
   HideAllMaps();
   _MapPlaying = id;
+  if (CameraControl::ins != nullptr) CameraControl::ins->FrameMap(id);
   ShowAndReload(id);
   RestartPlanes();
   ResetTrap();

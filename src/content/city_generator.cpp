@@ -13,8 +13,9 @@ using platform::Bounds;
 using platform::Random;
 using platform::Vec3;
 
-// The ground and the road run on past the street's ends and behind the city, out of view.
-constexpr float kGroundBeyondEnds = 60.0f;
+// The ground and the road run on past the street's ends, past the screen's edges at any landscape
+// aspect, and behind the city.
+constexpr float kGroundBeyondEnds = 300.0f;
 constexpr float kGroundBehind = 60.0f;
 constexpr float kGroundTowardCamera = 100.0f;
 constexpr float kGroundThickness = 1.0f;

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "content/box_mesh.hpp"
+#include "content/facade_paint.hpp"
 #include "platform/core/math.hpp"
 
 namespace content {
@@ -57,8 +58,8 @@ void AddPanes(platform::Mesh& window, Vec3 half, float bottom, float top, const 
     const int o = side.outward;
     const int along = 2 - o;
     const float length = 2.0f * half[along];
-    const int count = std::max(1, static_cast<int>(length / settings.paneSpacing));
-    const float pitch = length / static_cast<float>(count);
+    const float pitch = WindowPitch(length, settings);
+    const int count = platform::RoundToInt(length / pitch);
     const float width = std::min(settings.paneWidth, 0.7f * pitch);
     for (int i = 0; i < count; ++i) {
       Vec3 center{0.0f, middleY, 0.0f};
@@ -117,6 +118,10 @@ void CountFragments(FloorPlan& plan, const FloorSettings& settings) {
 
 }  // namespace
 
+float WindowPitch(float length, const FloorSettings& settings) {
+  return length / static_cast<float>(std::max(1, static_cast<int>(length / settings.paneSpacing)));
+}
+
 int FloorPlan::GetFragmentCount() const {
   int count = 0;
   for (const FloorPiece& piece : pieces) count += piece.fragmentCount;
@@ -154,6 +159,9 @@ FloorPlan PlanFloor(const BuildingLayout& building, int floor, const FloorSettin
       break;
   }
   plan.window.MarkChanged();
+  plan.half = half;
+  plan.windowPitch = {WindowPitch(building.footprint.x, settings), WindowPitch(building.footprint.y, settings)};
+  for (FloorPiece& piece : plan.pieces) PaintFacade(piece.mesh, piece.box.center, piece.box, plan);
   CountFragments(plan, settings);
   return plan;
 }
@@ -170,6 +178,7 @@ std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t se
     const FloorPiece& piece = plan.pieces[k];
     const std::uint32_t pieceSeed = seed ^ (static_cast<std::uint32_t>(k + 1) * 0x85EBCA6Bu);
     for (Fragment& cell : FractureBox(piece.box, piece.fragmentCount, pieceSeed)) {
+      PaintFacade(cell.mesh, cell.center, piece.box, plan);
       fragments.push_back({static_cast<int>(k), std::move(cell)});
     }
   }

@@ -55,6 +55,10 @@ struct FloorPlan {
   std::vector<FloorPiece> pieces;
   /// The glass, in floor space.
   platform::Mesh window;
+  /// Half the floor's size: half its outline's width (x) and depth (z), half its height (y).
+  platform::Vec3 half{0.0f};
+  /// Distance from one window to the next along the walls that face Z (x) and X (y).
+  platform::Vec2 windowPitch{1.0f};
 
   /// Fragments of all pieces together.
   [[nodiscard]] int GetFragmentCount() const;
@@ -68,11 +72,15 @@ struct FloorFragment {
   Fragment cell;
 };
 
-/// The plan of floor `floor` (0 = lowest) of `building`.
+/// Distance from one window to the next along a wall `length` long: whole windows, about
+/// `settings.paneSpacing` apart.
+float WindowPitch(float length, const FloorSettings& settings);
+/// The plan of floor `floor` (0 = lowest) of `building`, its pieces painted with the facade.
 FloorPlan PlanFloor(const BuildingLayout& building, int floor, const FloorSettings& settings = {});
 /// The seed a floor's fragments are cut with: every floor of a city breaks its own way.
 std::uint32_t FloorSeed(const BuildingLayout& building, int floor);
-/// Every piece of `plan` cut into its fragments, piece by piece in order.
+/// Every piece of `plan` cut into its fragments, piece by piece in order, painted like the piece
+/// on the faces it kept and bare on its cuts.
 std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t seed);
 
 }  // namespace content

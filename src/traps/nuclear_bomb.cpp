@@ -1,5 +1,6 @@
 #include "traps/nuclear_bomb.hpp"
 
+#include "city/camera_control.hpp"
 #include "city/explosion_control.hpp"
 #include "city/ground_below.hpp"
 #include "city/restart_effect.hpp"
@@ -13,6 +14,7 @@ namespace traps {
 void NuclearBomb::RemapReferences(const platform::CopyMap& map) {
   map.Remap(_Bomb);
   map.Remap(_FX);
+  map.Remap(_GroundFX);
 }
 
 void NuclearBomb::Tune(Tuning& tuning) {
@@ -59,7 +61,11 @@ void NuclearBomb::Detonate() {
   PlaySound(_ExplosionAudio[0], nullptr, _Bomb->GetPosition());
   PlaySound(_ExplosionAudio[1], nullptr, _Bomb->GetPosition());
   _Bomb->SetActive(false);
-  if (_FX != nullptr) city::RestartEffectAt(*_FX, _Bomb->GetPosition() + platform::Vec3(0.0f, -1.0f, 0.0f));
+  const platform::Vec3 at = _Bomb->GetPosition() + platform::Vec3(0.0f, -1.0f, 0.0f);
+  // The shockwave and the dust run along the street (its top is at zero), whatever roof was hit.
+  if (_GroundFX != nullptr) _GroundFX->SetLocalPosition({0.0f, -at.y, 0.0f});
+  if (_FX != nullptr) city::RestartEffectAt(*_FX, at);
+  if (city::CameraControl::ins != nullptr) city::CameraControl::ins->Jolt(_ShakeAmplitude, _ShakeTime);
   m_state = State::kDetonated;
   StartSequence(Explode(0));
 }

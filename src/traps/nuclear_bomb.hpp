@@ -32,6 +32,12 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
   float _HitDistance = 0.0f;
   /// The explosion effect.
   platform::GameObject* _FX = nullptr;
+  /// The part of the effect that runs along the street (a child of `_FX`), or null.
+  platform::GameObject* _GroundFX = nullptr;
+  /// Largest sway of the camera's jolt at detonation, world units.
+  float _ShakeAmplitude = 0.0f;
+  /// Seconds the jolt takes to die away.
+  float _ShakeTime = 0.0f;
   /// Drop height above the tapped point.
   float _LimitY = 0.0f;
   /// Sounds played together at detonation.

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "city/camera_control.hpp"
 #include "platform/services/consent_step.hpp"
 #include "support/screen_tour.hpp"
 
@@ -160,6 +161,10 @@ TEST_F(ScreenButtonsTest, TrapButtonsArmUsableTrapsAndOfferTheOthers) {
 TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAndCollectPaysTheReward) {
   InLevel();
   ASSERT_TRUE(g.ads.IsBannerShown());
+  // The level's framing keeps the city under the counters' strip of sky; half way in to the
+  // city, it fills the picture behind the banner too.
+  const city::CameraView& view = city::CameraControl::ins->_Views.front();
+  city::CameraControl::ins->GetGameObject().GetParent()->SetPosition(glm::mix(view.position, view.target, 0.5f));
   // Along the banner's middle line, the first point with the city behind it.
   const platform::Rect banner = g.At(kAdBanner).GetComponent<platform::UiRect>()->GetCanvasRect();
   const float scale = g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetScale();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
 
@@ -66,6 +69,49 @@ TEST_F(ParticleEffectTest, LowerQualityEmitsFewerParticles) {
   device.SetQualityLevel(QualityLevel::kMin);
   const std::size_t low = Add(burst).GetParticles().size();
   EXPECT_EQ(low, static_cast<std::size_t>(100 * QualityLevel::For(QualityLevel::kMin).particleFraction));
+}
+
+// Every particle leaves between the hollow's edge and the cone's: a flat ring stays flat.
+TEST_F(ParticleEffectTest, EmitsInsideTheConeAndOutsideItsHollow) {
+  const struct {
+    const char* what;
+    float inner;
+    float spread;
+  } cases[] = {{"flat ring", 90.0f, 90.0f}, {"hollow cone", 20.0f, 30.0f}, {"full cone", 0.0f, 40.0f}, {"hollow past the cone", 60.0f, 45.0f}};
+  device.SetQualityLevel(QualityLevel::kMax);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParticleSettings s = ParticleSettings::Dust();
+    s.spreadInner = c.inner;
+    s.spread = c.spread;
+    s.speed = {5.0f, 5.0f};
+    s.burst = 64;
+    s.maxParticles = 64;
+    const ParticleEffect& ring = Add(s);
+    ASSERT_EQ(ring.GetParticles().size(), 64u);
+    for (const ParticleEffect::Particle& p : ring.GetParticles()) {
+      const float angle = glm::degrees(std::acos(std::clamp(p.velocity.y / glm::length(p.velocity), -1.0f, 1.0f)));
+      EXPECT_GE(angle, std::min(c.inner, c.spread) - 0.5f);
+      EXPECT_LE(angle, c.spread + 0.5f);
+    }
+  }
+}
+
+// The drag pulls particles to the wind's speed, so smoke drifts off with it; no wind stops them.
+TEST_F(ParticleEffectTest, DragBringsParticlesToTheWind) {
+  for (const Vec3 wind : {Vec3(0.0f), Vec3(2.0f, 0.0f, -1.0f)}) {
+    ParticleSettings s = ParticleSettings::Smoke();
+    s.looping = false;
+    s.rate = 0.0f;
+    s.burst = 10;
+    s.lifetime = {5.0f, 5.0f};
+    s.drag = 2.0f;
+    s.wind = wind;
+    const ParticleEffect& smoke = Add(s);
+    Run(3.0f);
+    ASSERT_FALSE(smoke.GetParticles().empty());
+    for (const ParticleEffect::Particle& p : smoke.GetParticles()) EXPECT_NEAR(glm::distance(p.velocity, wind), 0.0f, 0.05f);
+  }
 }
 
 }  // namespace

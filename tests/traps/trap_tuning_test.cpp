@@ -94,7 +94,7 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(bomb._PerTime, file["NuclearBomb"]["PerTime"].get<float>());
   EXPECT_EQ(bomb._ExplosionAudio[1], file["NuclearBomb"]["ExplosionAudio"][1].get<int>());
   ASSERT_NE(bomb._FX, nullptr);
-  EXPECT_EQ(bomb._FX->GetName(), "Trap Blast");
+  EXPECT_EQ(bomb._FX->GetName(), "Nuclear Blast");
   EXPECT_EQ(bomb._Type, 0);
   EXPECT_EQ(bomb._ID, 0);
 

@@ -35,6 +35,9 @@ constexpr BombLook kAttachedClusterParent{2.4f, 0.4f, {0.18f, 0.19f, 0.21f}, {0.
                                           {0.95f, 0.45f, 0.10f}, {0.12f, 0.12f, 0.14f}, 2};
 constexpr BombLook kAttachedClusterChild{1.0f, 0.17f, {0.95f, 0.45f, 0.10f}, {0.18f, 0.19f, 0.21f},
                                          {0.10f, 0.10f, 0.10f}, {0.18f, 0.19f, 0.21f}, 1};
+// The nuclear bomb: fat, olive, with a yellow nose and yellow bands, and wide dark fins.
+constexpr BombLook kNuclearBomb{4.2f, 0.8f, {0.30f, 0.34f, 0.24f}, {0.92f, 0.75f, 0.12f}, {0.92f, 0.75f, 0.12f},
+                                {0.16f, 0.17f, 0.15f}, 2};
 // Red incendiaries.
 constexpr BombLook kFireParent{1.6f, 0.3f, {0.75f, 0.10f, 0.06f}, {0.12f, 0.12f, 0.12f}, {0.95f, 0.80f, 0.10f},
                                {0.12f, 0.12f, 0.12f}, 2};
@@ -141,6 +144,19 @@ GameObject& BuildAttachedClusterParentBomb(GameObject& parent) {
   AddSolids(bomb, "Body", FinnedBomb(kAttachedClusterParent)).SetLocalEuler({90.0f, 0.0f, 0.0f});
   bomb.SetActive(false);
   return bomb;
+}
+
+void AddNuclearBombModel(GameObject& body) {
+  // Nose down (forward turned onto -Y): the tail and its trail point up, the way it came.
+  GameObject& model = AddSolids(body, "Body", FinnedBomb(kNuclearBomb));
+  model.SetLocalEuler({90.0f, 0.0f, 0.0f});
+  ParticleSettings trail = RocketSmoke();
+  trail.rate = 40.0f;
+  trail.maxParticles = 120;
+  trail.lifetime = {1.8f, 2.6f};
+  trail.startSize = {0.5f, 0.7f};
+  trail.endSizeScale = 4.0f;
+  AddEffect(model, "Trail", TailOf(kNuclearBomb), trail);
 }
 
 GameObject& BuildFireParentBomb(GameObject& parent) {

@@ -38,6 +38,10 @@ void RegisterBombAndPlaneModels(platform::Resources& resources);
 /// until dropped and then falling under gravity; child 0 its body, nose down.
 platform::GameObject& BuildAttachedClusterParentBomb(platform::GameObject& parent);
 
+/// Dresses the nuclear bomb's falling `body` (its rigid body the trap's own): a fat finned bomb,
+/// nose down, as child 0, with a trail of smoke streaming up from its tail.
+void AddNuclearBombModel(platform::GameObject& body);
+
 /// Builds the fire bomb trap's thrown bomb under `parent`: a rigid body without gravity, kinematic
 /// until thrown, waiting far out of the city and of view; child 0 its visible body (with its
 /// flames), shown.

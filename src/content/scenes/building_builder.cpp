@@ -55,6 +55,7 @@ GameObject& BuildBuilding(GameObject& parent, const BuildingLayout& layout, cons
   building.SetPosition(layout.position);
   city::BuildingControl& control = building.AddComponent<city::BuildingControl>();
   control._Material = MakePaint("Building", layout.color);
+  control._Material->texture = look.facade;
   std::shared_ptr<platform::Mesh> window;
   for (int k = 0; k < layout.floors; ++k) {
     GameObject& floor = building.CreateChild("Floor " + std::to_string(k));

@@ -14,6 +14,7 @@
 namespace platform {
 class GameObject;
 struct Material;
+struct Texture;
 }  // namespace platform
 
 namespace content {
@@ -26,6 +27,8 @@ struct BuildingLook {
   std::shared_ptr<platform::Material> curtainGlass;
   /// The window panes of punched facades.
   std::shared_ptr<platform::Material> panes;
+  /// The facade's tile every building's walls and fragments are painted with.
+  std::shared_ptr<platform::Texture> facade;
 };
 
 /// Builds `layout` under `parent`; the new building object.

@@ -14,7 +14,9 @@
 #include "city/map_control.hpp"
 #include "city/plane_control.hpp"
 #include "content/assets.hpp"
+#include "content/city_framing.hpp"
 #include "content/city_generator.hpp"
+#include "content/facade_paint.hpp"
 #include "content/models/trap_models.hpp"
 #include "content/paint.hpp"
 #include "content/scenes/audio_builder.hpp"
@@ -54,27 +56,16 @@ void AddSkies(city::MapControl& map, const SkyTable& skies) {
   }
 }
 
-// A view of the whole map from in front of it, a little above, looking along +Z.
-MapViewer::View Frame(const CityLayout& city) {
-  platform::Bounds box{kCityCentre, Vec3(0.0f)};
-  for (const BuildingLayout& building : city.buildings) box.Encapsulate(building.GetBounds());
-  const float halfHeight = std::tan(glm::radians(0.5f * kFieldOfView));
-  const float width = std::max(city.street.limitXTo - city.street.limitXFrom, 2.0f * box.extents.x);
-  // Far enough back for the street's width and for the tallest building to show whole.
-  const float distance = std::max(0.5f * width / (halfHeight * kAspect), 0.55f * box.Max().y / halfHeight);
-  const Vec3 target{0.5f * (city.street.limitXFrom + city.street.limitXTo), 0.32f * box.Max().y, box.center.z};
-  return {{target.x, target.y + 0.3f * distance, box.Min().z - distance}, target};
-}
-
-GameObject& BuildCamera(platform::Scene& scene) {
+city::CameraControl& BuildCamera(platform::Scene& scene) {
   GameObject& rig = scene.CreateObject("Camera Rig");
   GameObject& camera = rig.CreateChild("Main Camera");
   camera.SetTag(platform::Camera::kMainTag);
   camera.AddComponent<platform::Camera>().SetFieldOfView(kFieldOfView);
   camera.AddComponent<platform::AudioListener>();
-  camera.AddComponent<city::CameraControl>()._Magnitude = 0.12f;
+  city::CameraControl& control = camera.AddComponent<city::CameraControl>();
+  control._Magnitude = 0.12f;
   camera.CreateChild("Anchor").SetLocalPosition({0.0f, 0.0f, kAnchorAhead});
-  return rig;
+  return control;
 }
 
 void BuildControllers(GameObject& root, const GameData& data) {
@@ -116,7 +107,7 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
 
   GameObject& controllers = scene.CreateObject(kControllersName);
   BuildControllers(controllers, data);
-  GameObject& rig = BuildCamera(scene);
+  city::CameraControl& camera = BuildCamera(scene);
   GameObject& sun = scene.CreateObject("Sun");
   sun.SetEuler({kSunElevation, 20.0f, kSunElevation});
   sun.AddComponent<platform::Light>();
@@ -131,7 +122,8 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
   look.curtainGlass = MakePaint("Curtain Glass", {0.32f, 0.46f, 0.58f});
   look.curtainGlass->emission = {0.03f, 0.05f, 0.07f};
   look.panes = MakePaint("Window Panes", {0.22f, 0.30f, 0.38f});
-  CityParts parts{&controllers, &rig, &control, {}};
+  look.facade = FacadeTile();
+  CityParts parts{&controllers, camera.GetGameObject().GetParent(), &control, &camera};
   for (std::size_t m = 0; m < cities.size(); ++m) {
     const CityLayout& city = cities[m];
     // Only map 0 shows at start; the others would only enter the physics to leave it again.
@@ -147,7 +139,7 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
       buildings.building.push_back(building.GetComponent<city::BuildingControl>());
     }
     control._Building.push_back(std::move(buildings));
-    parts.views.push_back(Frame(city));
+    camera._Views.push_back(FrameCity(city, kFieldOfView, kAspect));
   }
   return parts;
 }
@@ -157,7 +149,6 @@ void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& citie
   MapViewer& viewer = parts.controllers->AddComponent<MapViewer>();
   viewer._Map = std::clamp(map, 0, static_cast<int>(cities.size()) - 1);
   viewer._Rig = parts.rig;
-  viewer._Views = std::move(parts.views);
 }
 
 std::vector<CityLayout> LoadCityLayouts() {

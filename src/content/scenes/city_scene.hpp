@@ -10,6 +10,7 @@
 #include "content/scenes/map_viewer.hpp"
 
 namespace city {
+class CameraControl;
 class MapControl;
 }  // namespace city
 
@@ -34,8 +35,8 @@ struct CityParts {
   platform::GameObject* rig = nullptr;
   /// The map controller.
   city::MapControl* map = nullptr;
-  /// Per map, the view that shows it whole.
-  std::vector<MapViewer::View> views;
+  /// The camera's controller, which holds the view of each map.
+  city::CameraControl* camera = nullptr;
 };
 
 /// Builds `cities` with the values of `data` into `scene`: the maps, the camera, the sun, the

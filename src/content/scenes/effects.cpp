@@ -1,8 +1,10 @@
 #include "content/scenes/effects.hpp"
 
 #include <functional>
+#include <vector>
 
 #include "content/models/effect_looks.hpp"
+#include "content/models/blast_layers.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/render/particle_effect.hpp"
@@ -39,6 +41,35 @@ void TwoLayers(GameObject& root, const ParticleSettings& first, const ParticleSe
   child.AddComponent<platform::ParticleEffect>(second);
 }
 
+// An effect of several layers: the first, the longest lived, on the root (the pools ask it whether
+// the copy is still busy), the others on children of their own; those that run along the ground
+// go under the root's "Ground" child, which the trap sets down on the street.
+void Layered(GameObject& root, const std::vector<BlastLayer>& layers) {
+  root.AddComponent<platform::ParticleEffect>(layers.front().settings);
+  GameObject* ground = nullptr;
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    const BlastLayer& layer = layers[i];
+    if (layer.onGround && ground == nullptr) ground = &root.CreateChild(kGroundLayers);
+    (layer.onGround ? *ground : root).CreateChild(layer.name).AddComponent<platform::ParticleEffect>(layer.settings);
+  }
+}
+
+// A trap's blast: a flash, a core of fire, sparks, smoke that rises and fades, and the dust it
+// throws off what it hits.
+std::vector<BlastLayer> TrapBlastLayers() {
+  ParticleSettings smoke = OneShotSmoke();
+  smoke.duration = 0.6f;
+  smoke.rate = 30.0f;
+  smoke.gravity = 1.2f;
+  smoke.startSize = {1.0f, 1.6f};
+  ParticleSettings sparks = ParticleSettings::Sparks();
+  sparks.burst = 30;
+  ParticleSettings dust = ParticleSettings::Dust();
+  dust.burst = 24;
+  dust.startSize = {1.0f, 1.8f};
+  return {{"Smoke", smoke}, {"Dust", dust}, {"Fire", BlastFire(3.0f)}, {"Sparks", sparks}, {"Flash", BlastFlash(4.0f)}};
+}
+
 struct Template {
   const char* name;
   std::function<void(GameObject&)> build;
@@ -49,7 +80,7 @@ const std::vector<Template>& Templates() {
   static const std::vector<Template> templates = {
       {"Floor Dust", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(FloorDust()); }, 10},
       {"Floor Hit", [](GameObject& root) { TwoLayers(root, HitDebris(), ParticleSettings::Dust(), 0.0f); }, 10},
-      {"Trap Blast", [](GameObject& root) { TwoLayers(root, BlastFire(3.0f), OneShotSmoke(), 1.0f); }, 6},
+      {"Trap Blast", [](GameObject& root) { Layered(root, TrapBlastLayers()); }, 6},
       {"Plane Blast", [](GameObject& root) { TwoLayers(root, BlastFire(1.5f), BlastFlash(2.0f), 0.0f); }, 16},
       {"Smoke", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(OneShotSmoke()); }, 4},
       {"Hit Flash", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(BlastFlash(2.5f)); }, 10},
@@ -62,6 +93,8 @@ const std::vector<Template>& Templates() {
 
 void RegisterEffects(platform::Resources& resources) {
   for (const Template& effect : Templates()) resources.RegisterTemplate(std::string("FX/") + effect.name, effect.build);
+  // One of a kind, kept by its trap rather than pooled.
+  resources.RegisterTemplate(kNuclearBlastPath, [](GameObject& root) { Layered(root, NuclearBlastLayers()); });
 }
 
 const std::vector<EffectPool>& EffectPools() {

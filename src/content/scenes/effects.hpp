@@ -19,6 +19,11 @@ struct EffectPool {
   int size = 0;
 };
 
+/// Template of the nuclear blast (not pooled).
+inline constexpr const char* kNuclearBlastPath = "FX/Nuclear Blast";
+/// Name of the child of a layered effect that holds its layers along the ground.
+inline constexpr const char* kGroundLayers = "Ground";
+
 /// Registers every effect template with `resources`.
 void RegisterEffects(platform::Resources& resources);
 /// The pools in the order of city::EffectId, which names each by its place.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/check_click.hpp"
+#include "city/camera_control.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
 #include "content/assets.hpp"
@@ -57,6 +58,9 @@ using platform::Vec2;
 using platform::Vec4;
 
 constexpr Vec2 kCanvasSize{1920.0f, 1080.0f};
+// The dark rim round the words drawn over the city, so they read on sky and smoke alike.
+constexpr platform::Vec4 kHudRim{0.08f, 0.06f, 0.04f, 0.85f};
+constexpr float kHudRimWidth = 4.0f;
 // Gold per floor, building, plane and trap use point.
 constexpr std::array<float, city::Summary::kKinds> kRewardPerUnit = {1.0f, 10.0f, 25.0f, 0.5f};
 constexpr const char* kCounterNames[city::Summary::kKinds] = {"Floors", "Buildings", "Planes", "Traps used"};
@@ -100,7 +104,10 @@ Screens BuildScreens(GameObject& canvas) {
   Screens s;
   GameObject& home = canvas.CreateChild("Home UI");
   home.AddComponent<platform::UiRect>().Stretch();
-  ui::AddText(home, "Title", {0.5f, 1.0f}, {0.0f, -170.0f}, {1200.0f, 160.0f}, "DESTROY", 140.0f, ui::kGoldColor);
+  // The title and the counter sit in the strip of sky the camera leaves above the city.
+  platform::Text& title = ui::AddText(home, "Title", {1.0f, 1.0f}, {-50.0f, -84.0f}, {900.0f, 130.0f}, "DESTROY", 120.0f, ui::kGoldColor);
+  title.SetAlignment(platform::Text::Align::kTopRight);
+  title.SetOutline(kHudRim, kHudRimWidth);
   s.play = &ui::AddButton(home, "Play", {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 150.0f}, ui::kActionColor, "PLAY");
   s.maps = &ui::AddButton(home, "Maps", {0.0f, 0.0f}, {40.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, "Maps");
   s.shop = &ui::AddButton(home, "Shop", {0.0f, 0.0f}, {320.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, "Shop");
@@ -117,7 +124,8 @@ Screens BuildScreens(GameObject& canvas) {
   level.AddComponent<platform::UiRect>().Stretch();
   s.levelSettings = &ui::AddButton(level, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Menu");
   s.levelMaps = &ui::AddButton(level, "Maps", {0.0f, 1.0f}, {320.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Maps");
-  s.percent = &ui::AddText(level, "Destroy Percent", {0.5f, 1.0f}, {0.0f, -30.0f}, {600.0f, 120.0f}, "0%", 96.0f, ui::kGoldColor);
+  s.percent = &ui::AddText(level, "Destroy Percent", {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 110.0f}, "0%", 96.0f, ui::kGoldColor);
+  s.percent->SetOutline(kHudRim, kHudRimWidth);
   s.level = &level;
   s.levelButtons = {s.levelSettings, s.levelMaps};
   return s;
@@ -164,8 +172,7 @@ void BuildGame(platform::Scene& scene) {
   platform::World& world = scene.GetWorld();
 
   CityParts city = BuildCity(scene, cities, data);
-  city.rig->SetPosition(city.views.front().position);
-  city.rig->LookAt(city.views.front().target);
+  city.camera->FrameMap(0);
   BuildAudio(scene);
   GameObject& services = scene.CreateObject("Services");
   services.AddComponent<services::MediationBridge>();

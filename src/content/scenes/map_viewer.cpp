@@ -31,14 +31,8 @@ float Axis(const platform::Input& input, Key plus, Key plusToo, Key minus, Key m
 void MapViewer::RemapReferences(const platform::CopyMap& map) { map.Remap(_Rig); }
 
 void MapViewer::OnStart() {
+  // The camera frames the map when it is loaded.
   city::MapControl::ins->LoadMap(_Map);
-  if (_Rig == nullptr || static_cast<std::size_t>(_Map) >= _Views.size()) return;
-  const View& view = _Views[static_cast<std::size_t>(_Map)];
-  _Rig->SetPosition(view.position);
-  _Rig->LookAt(view.target);
-  const Vec3 euler = _Rig->GetEuler();
-  m_yaw = euler.y;
-  m_pitch = platform::WrapDegrees(euler.x);
 }
 
 void MapViewer::OnUpdate() {
@@ -63,6 +57,10 @@ void MapViewer::Turn() {
   if (input.GetPointerDown()) {
     m_pressedAt = m_lastPointer = pointer;
     m_dragging = false;
+    // A drag turns from wherever the rig looks now: the map's framing or the last flight.
+    const Vec3 euler = _Rig->GetEuler();
+    m_yaw = euler.y;
+    m_pitch = platform::WrapDegrees(euler.x);
     return;
   }
   if (input.GetPointerHeld()) {

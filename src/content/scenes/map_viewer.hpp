@@ -3,7 +3,6 @@
 // arrows (Q and E down and up) and turns it by dragging the mouse; a click, or B, sets off a blast
 // where the pointer's ray meets the city, so it can be destroyed by hand.
 
-#include <vector>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/math.hpp"
@@ -12,18 +11,8 @@ namespace content {
 
 class MapViewer final : public platform::Copyable<MapViewer, platform::Behaviour> {
  public:
-  /// Where the camera stands to see a map whole, and the point it looks at.
-  struct View {
-    /// Camera position.
-    platform::Vec3 position{0.0f};
-    /// The point looked at.
-    platform::Vec3 target{0.0f};
-  };
-
   /// The map shown at start.
   int _Map = 0;
-  /// Per map, the view it opens with.
-  std::vector<View> _Views;
   /// The object the viewer moves (the camera sits in it, so shakes stay local).
   platform::GameObject* _Rig = nullptr;
   /// World units per second of flight.

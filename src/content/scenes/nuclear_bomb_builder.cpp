@@ -1,22 +1,25 @@
 #include "content/scenes/trap_builders.hpp"
 
-#include "content/paint.hpp"
+#include "content/models/bomb_models.hpp"
+#include "content/scenes/effects.hpp"
 #include "content/trap_tuning.hpp"
 #include "platform/core/world.hpp"
-#include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "platform/render/mesh_renderer.hpp"
-#include "platform/render/primitive_meshes.hpp"
 #include "traps/nuclear_bomb.hpp"
 
 namespace content {
+namespace {
+
+// The jolt the whole city gives when the bomb goes off: far more than a blast's shake.
+constexpr float kShakeAmplitude = 0.9f;
+constexpr float kShakeTime = 1.6f;
+
+}  // namespace
 
 traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning) {
   platform::GameObject& root = scene.CreateObject("Nuclear Bomb");
   platform::GameObject& body = root.CreateChild("Bomb");
-  body.SetLocalScale({1.4f, 3.2f, 1.4f});
-  body.AddComponent<platform::MeshFilter>(platform::MakeBoxMesh());
-  body.AddComponent<platform::MeshRenderer>(MakePaint("Bomb Casing", {0.22f, 0.26f, 0.20f}));
+  AddNuclearBombModel(body);
   platform::RigidBodySettings fall;
   fall.kinematic = true;
   fall.mass = tuning.Field("BombMass").Float(0.1f, 10000.0f);
@@ -28,6 +31,9 @@ traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning) {
   traps::NuclearBomb& bomb = root.AddComponent<traps::NuclearBomb>();
   bomb._Bomb = &body;
   bomb._FX = fx;
+  bomb._GroundFX = fx->Find(kGroundLayers);
+  bomb._ShakeAmplitude = kShakeAmplitude;
+  bomb._ShakeTime = kShakeTime;
   return bomb;
 }
 

@@ -26,7 +26,8 @@ constexpr float kDashLength = 3.0f;
 constexpr float kDashGap = 3.0f;
 constexpr float kDashWidth = 0.2f;
 constexpr float kDashLift = 0.01f;
-// Land and water reach this far every way, so no edge of the world shows under the sky.
+// Land and water reach this far every way, so no edge of the world shows under the sky; the land
+// is the ground's own colour, so where the ground slab ends does not show either.
 constexpr float kBackdropReach = 1500.0f;
 // The backdrop lies just under the street's own slabs.
 constexpr float kBackdropDrop = 0.03f;
@@ -126,7 +127,7 @@ GameObject& BuildStreet(platform::Scene& scene, const std::string& name, const S
   AddSlab(street, "Ground", layout.ground, kGrass);
   const float landFrom = layout.sea ? layout.ground.Min().z : -kBackdropReach;
   AddBackdrop(street, "Land", Bounds::FromMinMax({-kBackdropReach, layout.ground.Min().y, landFrom},
-                                                 {kBackdropReach, -kBackdropDrop, kBackdropReach}), kGrass * 0.92f);
+                                                 {kBackdropReach, -kBackdropDrop, kBackdropReach}), kGrass);
   AddSlab(street, "Road", layout.road, {0.20f, 0.21f, 0.23f});
   AddSlab(street, "Sidewalk Near", layout.sidewalks[0], {0.62f, 0.61f, 0.58f});
   AddSlab(street, "Sidewalk Far", layout.sidewalks[1], {0.62f, 0.61f, 0.58f});

@@ -41,10 +41,11 @@ void ParticleEffect::Emit(int count) {
   const Vec3 side = Normalize(glm::cross(helper, axisWorld));
   const Vec3 other = glm::cross(axisWorld, side);
   const float maxSpread = glm::radians(std::clamp(m_settings.spread, 0.0f, 180.0f));
+  const float cosInner = std::cos(glm::radians(std::clamp(m_settings.spreadInner, 0.0f, std::clamp(m_settings.spread, 0.0f, 180.0f))));
   const int room = m_settings.maxParticles - static_cast<int>(m_particles.size());
   for (int i = 0; i < std::min(count, room); ++i) {
-    // A direction inside the cone, spread evenly over its cap.
-    const float cosAngle = 1.0f - Uniform({0.0f, 1.0f}) * (1.0f - std::cos(maxSpread));
+    // A direction inside the cone and outside its hollow, spread evenly over that band of its cap.
+    const float cosAngle = cosInner - Uniform({0.0f, 1.0f}) * (cosInner - std::cos(maxSpread));
     const float sinAngle = std::sqrt(std::max(0.0f, 1.0f - cosAngle * cosAngle));
     const float turn = Uniform({0.0f, 6.2831853f});
     const Vec3 dir = axisWorld * cosAngle + (side * std::cos(turn) + other * std::sin(turn)) * sinAngle;
@@ -62,7 +63,7 @@ void ParticleEffect::Simulate(float dt) {
   for (Particle& p : m_particles) {
     p.age += dt;
     p.velocity.y += m_settings.gravity * dt;
-    p.velocity *= std::max(0.0f, 1.0f - m_settings.drag * dt);
+    p.velocity = m_settings.wind + (p.velocity - m_settings.wind) * std::max(0.0f, 1.0f - m_settings.drag * dt);
     p.position += p.velocity * dt;
   }
   std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });

@@ -26,6 +26,9 @@ struct ParticleSettings {
   Vec3 direction = axis::kUp;
   /// Half-angle of the emission cone in degrees (180: every direction).
   float spread = 20.0f;
+  /// Half-angle of a hollow left in the middle of the cone, degrees (90 with a spread of 90: a
+  /// flat ring out from the main direction, as a shockwave runs along the ground).
+  float spreadInner = 0.0f;
   /// Radius of the sphere particles start in.
   float radius = 0.2f;
   /// Half-width range at birth.
@@ -37,8 +40,10 @@ struct ParticleSettings {
   Vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
   /// Upward acceleration (negative falls).
   float gravity = 0.0f;
-  /// Fraction of speed lost per second.
+  /// Fraction of speed lost per second, against the wind.
   float drag = 0.0f;
+  /// World velocity of the air the drag pulls particles toward, so smoke drifts with it.
+  Vec3 wind{0.0f};
   /// Stretch along the velocity: world length per unit of speed (0: round billboards).
   float stretch = 0.0f;
   /// Adds light rather than covering what is behind.

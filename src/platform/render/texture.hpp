@@ -15,6 +15,8 @@ struct Texture {
   std::vector<std::uint8_t> pixels;
   /// Smooth (true) or blocky (false) sampling.
   bool smooth = true;
+  /// Tiles past its edges (true) or stretches its edge texels (false).
+  bool repeat = false;
   /// Bump after changing the pixels so the renderer uploads them again.
   std::uint64_t version = 1;
 };

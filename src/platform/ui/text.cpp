@@ -1,5 +1,6 @@
 #include "platform/ui/text.hpp"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +27,20 @@ void Text::Paint(DrawList2D& list, const Rect& screen, const UiPaintContext& con
   // Put the ascent's share of the line above the baseline, the rest below.
   const float lead = (lineHeight - size) * 0.5f + font->GetAscent(size);
   const Vec4 color = GetColor() * context.tint;
+  const Vec4 rimColor = m_outlineColor * context.tint;
+  const float rim = m_outlineWidth * context.scale;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const float width = font->MeasureWidth(lines[i], size);
     const float left = column == 0 ? screen.min.x : column == 1 ? screen.Center().x - width * 0.5f : screen.max.x - width;
-    font->Draw(list, lines[i], Vec2(left, top - lead - lineHeight * static_cast<float>(i)), size, color);
+    const Vec2 at{left, top - lead - lineHeight * static_cast<float>(i)};
+    // The rim is the line drawn first round its place in eight directions, then covered.
+    if (rim > 0.0f) {
+      for (int k = 0; k < 8; ++k) {
+        const float angle = 0.785398f * static_cast<float>(k);
+        font->Draw(list, lines[i], at + rim * Vec2(std::cos(angle), std::sin(angle)), size, rimColor);
+      }
+    }
+    font->Draw(list, lines[i], at, size, color);
   }
 }
 

@@ -35,6 +35,16 @@ class Text final : public Copyable<Text, UiGraphic> {
   /// Sets the font.
   void SetFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
 
+  /// Rims the letters with `color`, `width` canvas units wide (a width of 0 draws no rim).
+  void SetOutline(Vec4 color, float width) {
+    m_outlineColor = color;
+    m_outlineWidth = width;
+  }
+  /// Colour of the rim round the letters.
+  [[nodiscard]] Vec4 GetOutlineColor() const { return m_outlineColor; }
+  /// Width of the rim round the letters, canvas units.
+  [[nodiscard]] float GetOutlineWidth() const { return m_outlineWidth; }
+
   /// Appends the lines.
   void Paint(DrawList2D& list, const Rect& screen, const UiPaintContext& context) override;
 
@@ -43,6 +53,8 @@ class Text final : public Copyable<Text, UiGraphic> {
   float m_fontSize = 36.0f;
   Align m_align = Align::kCenter;
   std::shared_ptr<Font> m_font;
+  Vec4 m_outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float m_outlineWidth = 0.0f;
 };
 
 }  // namespace platform

@@ -1,0 +1,127 @@
+#include "content/city_framing.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace content {
+namespace {
+
+using platform::Vec3;
+
+// Steepest and flattest looks tried, and the step between them, degrees.
+constexpr float kFlattest = 10.0f;
+constexpr float kSteepest = 34.0f;
+constexpr float kPitchStep = 2.0f;
+// Halvings of each search: far finer than a pixel.
+constexpr int kHalvings = 24;
+
+// What a pose shows: the screen box of every building corner.
+struct Extent {
+  float left = 0.0f;
+  float right = 0.0f;
+  float low = 0.0f;
+  float high = 0.0f;
+};
+
+struct Pose {
+  float pitch = 0.0f;     // radians below the horizon
+  float distance = 0.0f;  // from the looked-at point
+  float lift = 0.0f;      // height of the looked-at point
+};
+
+class Framer {
+ public:
+  Framer(const CityLayout& city, float fieldOfView, float aspect) : m_aspect(aspect) {
+    m_tan = std::tan(glm::radians(0.5f * fieldOfView));
+    platform::Bounds all = city.buildings.empty() ? platform::Bounds{kCityCentre, Vec3(1.0f)} : city.buildings.front().GetBounds();
+    for (const BuildingLayout& building : city.buildings) {
+      const platform::Bounds box = building.GetBounds();
+      all.Encapsulate(box);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        m_corners.push_back(box.center + sign * box.extents);
+      }
+    }
+    if (m_corners.empty()) m_corners = {all.Min(), all.Max()};
+    m_middle = {all.center.x, 0.0f, all.center.z};
+    m_height = all.Max().y;
+  }
+
+  [[nodiscard]] float Height() const { return m_height; }
+
+  [[nodiscard]] Vec3 Target(const Pose& pose) const { return m_middle + Vec3(0.0f, pose.lift, 0.0f); }
+  [[nodiscard]] Vec3 Eye(const Pose& pose) const {
+    return Target(pose) - pose.distance * Vec3(0.0f, -std::sin(pose.pitch), std::cos(pose.pitch));
+  }
+
+  [[nodiscard]] Extent Measure(const Pose& pose) const {
+    const Vec3 eye = Eye(pose);
+    const Vec3 forward{0.0f, -std::sin(pose.pitch), std::cos(pose.pitch)};
+    const Vec3 up{0.0f, std::cos(pose.pitch), std::sin(pose.pitch)};
+    Extent e{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const Vec3& corner : m_corners) {
+      const Vec3 d = corner - eye;
+      const float depth = std::max(glm::dot(d, forward), 1e-3f);
+      const float x = d.x / (depth * m_tan * m_aspect);
+      const float y = glm::dot(d, up) / (depth * m_tan);
+      e = {std::min(e.left, x), std::max(e.right, x), std::min(e.low, y), std::max(e.high, y)};
+    }
+    return e;
+  }
+
+  // Raises or lowers the looked-at point until the buildings sit in the middle of the band.
+  void Centre(Pose& pose, const FramingBand& band) const {
+    const float middle = 0.5f * (band.bottom + band.top);
+    float lo = -m_height;
+    float hi = 2.0f * m_height + pose.distance;
+    for (int i = 0; i < kHalvings; ++i) {
+      pose.lift = 0.5f * (lo + hi);
+      const Extent e = Measure(pose);
+      // Looking higher moves the city down the screen.
+      (0.5f * (e.low + e.high) > middle ? lo : hi) = pose.lift;
+    }
+  }
+
+  [[nodiscard]] bool Fits(const Extent& e, const FramingBand& band) const {
+    return e.high - e.low <= band.top - band.bottom && std::max(-e.left, e.right) <= band.side;
+  }
+
+ private:
+  std::vector<Vec3> m_corners;
+  Vec3 m_middle{0.0f};
+  float m_height = 0.0f;
+  float m_tan = 1.0f;
+  float m_aspect = 1.0f;
+};
+
+}  // namespace
+
+city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspect, const FramingBand& band) {
+  const Framer framer(city, fieldOfView, aspect);
+  Pose best;
+  float bestFill = -1.0f;
+  for (float degrees = kFlattest; degrees <= kSteepest; degrees += kPitchStep) {
+    // The nearest distance at which the buildings still fit the band, centred in it.
+    Pose pose{glm::radians(degrees), 0.0f, 0.0f};
+    float near = 1.0f;
+    float far = 40.0f * std::max(framer.Height(), 10.0f);
+    for (int i = 0; i < kHalvings; ++i) {
+      pose.distance = 0.5f * (near + far);
+      framer.Centre(pose, band);
+      (framer.Fits(framer.Measure(pose), band) ? far : near) = pose.distance;
+    }
+    pose.distance = far;
+    framer.Centre(pose, band);
+    // The look that covers most of the band wins.
+    const Extent e = framer.Measure(pose);
+    const float fill = (e.high - e.low) * (e.right - e.left);
+    if (fill > bestFill) {
+      bestFill = fill;
+      best = pose;
+    }
+  }
+  return {framer.Eye(best), framer.Target(best)};
+}
+
+}  // namespace content

@@ -1,0 +1,25 @@
+#pragma once
+// Where the camera stands to show a map: the buildings fill the middle of a 16:9 picture, their
+// front row clear of the trap bar at the bottom and the tallest roof clear of the counters at the
+// top, seen from in front along +Z and a little above.
+
+#include "city/camera_control.hpp"
+#include "content/city_layout.hpp"
+
+namespace content {
+
+/// The band of the picture the buildings are framed in, in GL's -1..1 units.
+struct FramingBand {
+  /// Lowest screen height of the front row's foot (the trap bar, opened, lies below).
+  float bottom = -0.42f;
+  /// Highest screen height of the tallest roof (the counters lie above).
+  float top = 0.70f;
+  /// Farthest sideways reach at the narrowest aspect framed for.
+  float side = 0.94f;
+};
+
+/// The view that frames `city` through a camera of `fieldOfView` degrees (vertical) at the
+/// aspect `aspect`, in `band`; wider pictures show more on the sides.
+city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspect, const FramingBand& band = {});
+
+}  // namespace content
