@@ -34,7 +34,7 @@ void TrapFrame::OnStart() {
 
 void TrapFrame::OnUpdate() {
   const auto* input = GetWorld().GetSystem<platform::Input>();
-  if (input != nullptr && IsArmed() && input->GetPointerDown() &&
+  if (input != nullptr && IsArmed() && TakesTaps() && input->GetPointerDown() &&
       !base::CheckClick::ins->CheckClickOnUI()) {
     if (m_use.tapCheck) {
       // A trap fires when owned or on trial with uses left.

@@ -88,6 +88,8 @@ class TrapFrame : public platform::Behaviour {
   virtual void HideObjects() = 0;
   /// Extra reset work of the trap.
   virtual void OnReset() {}
+  /// Whether a tap on the city is for the trap now (a steered monster out on the city takes none).
+  [[nodiscard]] virtual bool TakesTaps() const { return true; }
 
   /// The use bookkeeping, in order; traps that count uses their own way call it themselves.
   void CountUse();

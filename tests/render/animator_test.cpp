@@ -45,6 +45,17 @@ TEST_F(AnimatorTest, ReportsTheStateItPlays) {
   EXPECT_NEAR(arm->GetLocalPosition().y, 2.0f, 1e-5f) << "and one without a next holds its last pose";
 }
 
+TEST_F(AnimatorTest, TheNextStateStartsWhereTheFinishedOneRanOver) {
+  // Frame after frame, a chain of states keeps the beat: the frame that ends "Attack" a quarter
+  // second late leaves "Idle" a quarter second in.
+  ASSERT_TRUE(animator.Play("Attack"));
+  animator.Advance(0.75f);
+  animator.Advance(0.5f);
+  EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
+  EXPECT_NEAR(animator.GetStateTime(), 0.25f, 1e-5f);
+  EXPECT_NEAR(arm->GetLocalPosition().y, 0.5f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, AnUnknownStateChangesNothing) {
   animator.Play("Idle");
   test_support::LogCapture log;

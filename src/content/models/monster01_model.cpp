@@ -93,11 +93,11 @@ StateMaker CrawlAttack(const Rig& rig, const char* name, const char* leg, const 
   StateMaker state(rig, name, kStep, false, next);
   Crawl(state, 22.0f, 1.0f, {leg});
   Sway(state);
-  state.Keys(leg, {{0.0f}, {0.35f, {-75.0f, 0.0f, 0.0f}}, {0.6f, {-25.0f, 0.0f, 0.0f}}, {kStep}});
+  state.Keys(leg, {{0.0f}, {0.35f, {-75.0f, 0.0f, 0.0f}}, {kMonster01Strike, {-25.0f, 0.0f, 0.0f}}, {kStep}});
   state.Keys(std::string(leg) + " Lower",
-             {{0.0f}, {0.35f, {-20.0f, 0.0f, 0.0f}}, {0.6f, {25.0f, 0.0f, 0.0f}}, {kStep}});
-  state.Keys("Head", {{0.0f}, {0.35f, {-18.0f, 0.0f, 0.0f}}, {0.6f, {10.0f, 0.0f, 0.0f}}, {kStep}});
-  state.Keys("Jaw", {{0.0f}, {0.35f, {35.0f, 0.0f, 0.0f}}, {0.6f}, {kStep}});
+             {{0.0f}, {0.35f, {-20.0f, 0.0f, 0.0f}}, {kMonster01Strike, {25.0f, 0.0f, 0.0f}}, {kStep}});
+  state.Keys("Head", {{0.0f}, {0.35f, {-18.0f, 0.0f, 0.0f}}, {kMonster01Strike, {10.0f, 0.0f, 0.0f}}, {kStep}});
+  state.Keys("Jaw", {{0.0f}, {0.35f, {35.0f, 0.0f, 0.0f}}, {kMonster01Strike}, {kStep}});
   return state;
 }
 

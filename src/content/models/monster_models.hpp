@@ -42,6 +42,9 @@ inline constexpr std::array<CheckPoint, 4> kMonster01CheckPoints = {{
     {"Right Claws", {5.0f, 1.5f, 10.0f}, 5.0f},
     {"Back", {0.0f, 11.0f, 5.0f}, 6.0f},
 }};
+/// Seconds into each of Monster01's crawling steps (each 1.2 seconds long) at which the swiping
+/// claws come down.
+inline constexpr float kMonster01Strike = 0.6f;
 /// Monster02's check points: 0 its bite, then ever farther ahead, the roar's widening reach.
 inline constexpr std::array<CheckPoint, 5> kMonster02CheckPoints = {{
     {"Bite", {0.0f, 10.0f, 10.0f}, 5.0f},

@@ -26,6 +26,9 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"MeteorsRain", BuildMeteorsRain},
     {"LightningControl", BuildLightningControl},
     {"EarthQuake", BuildEarthQuake},
+    {"Monster01", BuildMonster01},
+    {"Monster02", BuildMonster02},
+    {"Monster03", BuildMonster03},
 };
 
 }  // namespace

@@ -84,6 +84,13 @@ traps::TrapFrame& BuildLightningControl(platform::Scene& scene, TrapTuning& tuni
 /// The earthquake: its effect over the box its blasts go off in.
 traps::TrapFrame& BuildEarthQuake(platform::Scene& scene, TrapTuning& tuning);
 
+/// The crawler dropped onto the tapped spot, which claws its way to an end of the street.
+traps::TrapFrame& BuildMonster01(platform::Scene& scene, TrapTuning& tuning);
+/// The hopper set down beside the tapped spot, which hops to it, roars and leaves.
+traps::TrapFrame& BuildMonster02(platform::Scene& scene, TrapTuning& tuning);
+/// The gas crawler that comes in from the city's edge on the tapped side and breathes gas across it.
+traps::TrapFrame& BuildMonster03(platform::Scene& scene, TrapTuning& tuning);
+
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).
 void BuildTraps(platform::Scene& scene, const ShopSettings& shop, const TrapTuningFile& tuning,

@@ -78,8 +78,11 @@ void Animator::Advance(float dt) {
     if (state->loop && length > 0.0f) {
       m_time = std::fmod(m_time, length);
     } else if (!state->next.empty() && HasState(state->next)) {
-      Apply(*state);
+      // The time past the end runs on in the next state, so a chain of states keeps its beat.
+      const float over = m_time - length;
       Play(state->next);
+      m_time = over;
+      Apply(*Find(m_current));
       return;
     } else {
       m_time = length;
