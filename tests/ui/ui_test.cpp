@@ -134,6 +134,18 @@ TEST_F(UiTest, AClickFiresOnceAndThePointerIsOverTheButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, ATapWithinOneFrameOnAButtonThatHidesItselfIsStillOnTheUi) {
+  GameObject& object = Add(canvas, {0, 0}, {100, 100}, {200, 100});
+  object.AddComponent<Image>();
+  Button& button = object.AddComponent<Button>();
+  button.onClick.AddListener([&object] { object.SetActive(false); });
+  Frame({Down({100, 75}), Up({100, 75})});
+  ASSERT_FALSE(object.IsActiveSelf());
+  EXPECT_TRUE(ui.IsPointerOverUi()) << "what the press lands on beneath the button must not take it";
+  Frame();
+  EXPECT_FALSE(ui.IsPointerOverUi()) << "the button is gone";
+}
+
 TEST_F(UiTest, OnlyPointerTargetsBlockThePointer) {
   Add(canvas, {0, 0}, {0, 0}, {400, 400}).AddComponent<Text>("through");
   Frame({Move({50, 50})});

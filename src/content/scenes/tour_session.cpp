@@ -48,8 +48,9 @@ constexpr int kPlacedBeforeButton = 3;
 constexpr double kLandSeconds = 3.0;
 constexpr double kSideSeconds = 1.5;
 constexpr double kSkillSeconds = 2.5;
-// The square the stick is pushed round: up, right, down, left, at three quarters of its reach.
-constexpr platform::Vec2 kSquare[] = {{0.0f, 0.75f}, {0.75f, 0.0f}, {0.0f, -0.75f}, {-0.75f, 0.0f}};
+// The square the stick is pushed round at three quarters of its reach: right, down, left, and up
+// last, so that the trap ends facing into the city for its skills.
+constexpr platform::Vec2 kSquare[] = {{0.75f, 0.0f}, {0.0f, -0.75f}, {-0.75f, 0.0f}, {0.0f, 0.75f}};
 
 constexpr struct {
   std::string_view name;
@@ -137,9 +138,14 @@ platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
     co_return;
   }
   const Gesture gesture = GestureOf(trap.GetTrapName());
-  if (gesture != Gesture::kHoldAndDrag) {
+  if (gesture == Gesture::kTap) {
     PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
-    if (gesture == Gesture::kSteer) co_await StartSequence(Steer());
+    co_return;
+  }
+  if (gesture == Gesture::kSteer) {
+    // Launched on the street in front of the city, where the player sees it and steers it in.
+    PressAt(GetWorld(), StreetPoint(GetWorld(), middle));
+    co_await StartSequence(Steer());
     co_return;
   }
   // Down on one building, dragged across its neighbours, lifted at the last.

@@ -29,6 +29,9 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"Monster01", BuildMonster01},
     {"Monster02", BuildMonster02},
     {"Monster03", BuildMonster03},
+    {"Monster04", BuildMonster04},
+    {"Monster05", BuildMonster05},
+    {"UFO", BuildUFO},
 };
 
 }  // namespace

@@ -61,8 +61,8 @@ void AddFamilyTab(GameObject& tray, const FamilySettings& family, int type, int 
 
 // The steerable traps' panel, laid out for the thumbs of a player holding a phone sideways: the
 // stick under the left thumb, the two skills (keys D and F) under the right, the way back to the
-// bar in the top corner out of the thumbs' way; the city's middle stays clear. In the order of
-// the places kControlStick to kControlBack.
+// bar above them, a reach away so that a blow is not taken for it; the city's middle and the
+// level's own buttons stay clear. In the order of the places kControlStick to kControlBack.
 std::vector<GameObject*> AddControlPanel(GameObject& panel) {
   GameObject& stick = AddRect(panel, "Joystick", {0.0f, 0.0f}, {80.0f, 80.0f}, {280.0f, 280.0f});
   stick.AddComponent<platform::Image>(platform::Vec4(1.0f, 1.0f, 1.0f, 0.3f));
@@ -73,7 +73,7 @@ std::vector<GameObject*> AddControlPanel(GameObject& panel) {
   std::vector<GameObject*> controls{&stick};
   controls.push_back(&AddButton(panel, "Skill 1", {1.0f, 0.0f}, {-260.0f, 80.0f}, Vec2(150.0f), kActionColor, "D").GetGameObject());
   controls.push_back(&AddButton(panel, "Skill 2", {1.0f, 0.0f}, {-80.0f, 220.0f}, Vec2(150.0f), kActionColor, "F").GetGameObject());
-  controls.push_back(&AddButton(panel, "Back", {0.0f, 1.0f}, {40.0f, -40.0f}, {220.0f, 90.0f}, kCardColor, "Back").GetGameObject());
+  controls.push_back(&AddButton(panel, "Back", {1.0f, 0.0f}, {-80.0f, 410.0f}, {220.0f, 90.0f}, kCardColor, "Traps").GetGameObject());
   return controls;
 }
 

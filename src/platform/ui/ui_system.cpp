@@ -97,7 +97,11 @@ Vec2 UiSystem::ToCanvas(const UiControl& control, Vec2 screen) {
   return canvas != nullptr ? screen / canvas->GetScale() : screen;
 }
 
-bool UiSystem::IsPointerOverUi() const { return IsOverUi(m_input.GetPointerPosition()); }
+bool UiSystem::IsPointerOverUi() const {
+  // A press that a click of the same frame took away (its button hid itself or its panel) was
+  // still on the UI.
+  return (m_input.GetPointerDown() && m_downOverUi) || IsOverUi(m_input.GetPointerPosition());
+}
 
 bool UiSystem::IsOverUi(Vec2 screen) const { return (m_claim && m_claim(screen)) || HitTest(screen) != nullptr; }
 
@@ -121,6 +125,7 @@ void UiSystem::BeginFrame() {
   Layout(m_render.GetPixelSize());
   const Vec2 pointer = m_input.GetPointerPosition();
   if (m_input.GetPointerDown()) {
+    m_downOverUi = IsOverUi(pointer);
     if (m_pressed != nullptr) m_pressed->PointerCancel();
     m_pressed = m_claim && m_claim(pointer) ? nullptr : ControlOf(HitTest(pointer));
     if (m_pressed != nullptr) {

@@ -35,7 +35,8 @@ class UiSystem final : public System, public OverlayLayer {
   /// That font; loaded from the system's CJK font (or the built-in face) on first use.
   [[nodiscard]] Font& GetDefaultFont();
 
-  /// Whether the primary pointer is over a UI element that catches it.
+  /// Whether the primary pointer is over a UI element that catches it, or went down this frame
+  /// on one that is gone by now.
   [[nodiscard]] bool IsPointerOverUi() const;
   /// Whether the pixel `screen` is over such an element, or claimed by the pointer claim.
   [[nodiscard]] bool IsOverUi(Vec2 screen) const;
@@ -71,6 +72,8 @@ class UiSystem final : public System, public OverlayLayer {
   std::function<bool(Vec2)> m_claim;
   UiControl* m_pressed = nullptr;
   Vec2 m_pressPoint{0.0f};
+  /// Whether this frame's press went down on the UI.
+  bool m_downOverUi = false;
   LiveList<Canvas> m_canvases;
 };
 
