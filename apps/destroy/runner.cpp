@@ -92,7 +92,7 @@ int Run(const Options& options) {
   for (const std::string& name : options.tourTraps) {
     const auto builds = content::TrapBuilds();
     if (std::none_of(builds.begin(), builds.end(), [&name](const content::TrapBuild& build) { return build.name == name; })) {
-      Log::Error("--tour: '" + name + "' is not built yet");
+      Log::Error("--tour: '" + name + "' is no trap's name");
       return 2;
     }
   }

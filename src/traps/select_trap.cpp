@@ -287,6 +287,12 @@ void SelectTrap::ActiveControlTrap() {
   }
 }
 
+void SelectTrap::UseSkill(int skill) {
+  for (TrapFrame* trap : std::vector<TrapFrame*>(m_traps)) {
+    if (!trap->GetUse().resetEvent) trap->Skill(skill);
+  }
+}
+
 void SelectTrap::OnUpdate() {
   const auto now = static_cast<float>(GetWorld().GetClock().GetTime());
   for (SelectUI& ui : _UI) {

@@ -21,6 +21,16 @@ namespace traps {
 
 class TrapFrame;
 
+/// Places in SelectTrap::_ControlTrap of the control panel's stick, its two skill buttons and its
+/// return control.
+inline constexpr std::size_t kControlStick = 0;
+/// See kControlStick.
+inline constexpr std::size_t kControlSkill0 = 1;
+/// See kControlStick; it follows the first skill's.
+inline constexpr std::size_t kControlSkill1 = kControlSkill0 + 1;
+/// See kControlStick.
+inline constexpr std::size_t kControlBack = 3;
+
 class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTraps, public progress::TrapBarView {
  public:
   /// Families in the bar; selecting and disarming walk exactly these.
@@ -65,6 +75,9 @@ class SelectTrap final : public base::Controller<SelectTrap>, public city::MapTr
   /// Swaps between the bar and the control panel of a steerable trap, and resets the steerable
   /// traps (those without a reset event).
   void ActiveControlTrap();
+  /// A skill button of the control panel: fires skill `skill` (0 or 1) of the steerable traps,
+  /// which only the one out answers.
+  void UseSkill(int skill);
   /// Takes `trap` into the traps the bar resets; a later trap of the same name takes its place.
   void Register(TrapFrame& trap);
   /// Drops `trap` from the traps the bar resets.

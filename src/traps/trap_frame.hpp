@@ -61,6 +61,9 @@ class TrapFrame : public platform::Behaviour {
   virtual void Tune(Tuning& tuning) = 0;
   /// The on-screen button that sets off what the taps have placed, for a trap that has one.
   [[nodiscard]] virtual platform::GameObject* GetFireButton() const { return nullptr; }
+  /// Fires skill `skill` (0 or 1) of a steerable trap, for the control panel's skill buttons;
+  /// a trap without skills ignores it.
+  virtual void Skill(int /*skill*/) {}
   /// Fires at the point the pointer shows on the city; a tap on nothing does nothing at all (a
   /// trap that needs no target fires anyway).
   void ActiveTrap();

@@ -89,9 +89,23 @@ TEST(InputTest, KeysGoDownAreHeldAndGoUp) {
   EXPECT_TRUE(input.GetKey(Key::kF));
 }
 
+TEST(InputTest, TheControllersStickStaysWhereItWasLastReported) {
+  Input input;
+  input.BeginFrame();
+  EXPECT_EQ(input.GetStick(), Vec2(0.0f));  // no controller
+  input.Push({Kind::kStick, {0.5f, -1.0f}});
+  input.BeginFrame();
+  EXPECT_EQ(input.GetStick(), Vec2(0.5f, -1.0f));
+  input.BeginFrame();
+  EXPECT_EQ(input.GetStick(), Vec2(0.5f, -1.0f));
+  input.Push({Kind::kStick, {0.0f, 0.0f}});
+  input.BeginFrame();
+  EXPECT_EQ(input.GetStick(), Vec2(0.0f));
+}
+
 TEST(KeyTest, NamesReadBackWhateverTheirCase) {
   for (const auto& [name, key] : {std::pair{"d", Key::kD}, {"F", Key::kF}, {"space", Key::kSpace}, {"F11", Key::kF11},
-                                 {"7", Key::k7}}) {
+                                 {"7", Key::k7}, {"padsouth", Key::kPadSouth}, {"PadEast", Key::kPadEast}}) {
     ASSERT_EQ(KeyFromName(name), key) << name;
   }
   EXPECT_EQ(KeyFromName(KeyName(Key::kEscape)), Key::kEscape);

@@ -1,6 +1,7 @@
 // The traps the bar knows: every trap registers with the bar before its first frame, a map load
 // resets them in the fixed order of resets whatever order they were made in, and the swap to the
-// control panel resets just the steerable ones (those without a reset event).
+// control panel resets just the steerable ones (those without a reset event), whose skills the
+// panel's skill buttons fire.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,14 @@
 namespace traps {
 namespace {
 
-/// A trap that only notes its resets.
+/// A trap that only notes its resets and its skills.
 class NotingTrap final : public base::Controller<NotingTrap, TrapFrame> {
  public:
   NotingTrap(std::string_view name, bool resetEvent, std::vector<std::string>* resets)
       : Controller(name, TrapUse{.resetEvent = resetEvent}), m_resets(resets) {}
 
   void Tune(Tuning& /*tuning*/) override {}
+  void Skill(int skill) override { m_resets->push_back(std::string(GetTrapName()) + " skill " + std::to_string(skill)); }
 
  protected:
   bool Launch(const platform::RaycastHit& /*hit*/) override { return true; }
@@ -70,6 +72,20 @@ TEST(TrapRosterTest, TheControlPanelSwapResetsOnlyTheTrapsWithoutAResetEvent) {
   g.resets.clear();
   g.t.game.bar.ActiveControlTrap();
   EXPECT_EQ(g.resets, (std::vector<std::string>{"UFO", "Monster04", "Monster05"}));
+}
+
+TEST(TrapRosterTest, ThePanelsSkillButtonsFireTheirSkillOfTheSteerableTraps) {
+  RosterGame g;
+  g.Add("NuclearBomb");
+  g.Add("UFO", false);
+  g.Add("Monster04", false);
+  g.t.Step();
+  for (const auto& [button, skill] : {std::pair{kControlSkill0, 0}, std::pair{kControlSkill1, 1}}) {
+    g.resets.clear();
+    g.t.game.bar._ControlTrap[button]->GetComponent<platform::Button>()->onClick.Invoke();
+    const std::string tail = " skill " + std::to_string(skill);
+    EXPECT_EQ(g.resets, (std::vector<std::string>{"UFO" + tail, "Monster04" + tail}));
+  }
 }
 
 TEST(TrapRosterTest, ALaterTrapOfTheSameNameTakesThePlaceAndAFreedTrapLeaves) {

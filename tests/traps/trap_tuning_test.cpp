@@ -15,6 +15,9 @@
 #include "content/scenes/trap_builders.hpp"
 #include "content/shop_settings.hpp"
 #include "content/trap_tuning.hpp"
+#include "monsters/monster04.hpp"
+#include "monsters/monster05.hpp"
+#include "monsters/ufo.hpp"
 #include "platform/core/world.hpp"
 #include "monsters/monster01.hpp"
 #include "monsters/monster02.hpp"
@@ -225,6 +228,23 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   EXPECT_EQ(pair._FX1->GetChild(1)->GetLocalScale(), platform::Vec3(2.0f * file["BlackHoleDuo"]["Radius"].get<float>()));
   EXPECT_EQ(pair._Type, 4);
   EXPECT_EQ(pair._ID, 2);
+  const monsters::Monster04& brute = *monsters::Monster04::ins;
+  EXPECT_EQ(brute._Skill1Time, file["Monster04"]["Skill1Time"].get<float>());
+  EXPECT_EQ(brute._BlockMoveLayer, 1u << 20);
+  EXPECT_EQ(brute._Type, 3);
+  EXPECT_EQ(brute._ID, 3);
+  const monsters::Monster05& flyer = *monsters::Monster05::ins;
+  EXPECT_EQ(flyer._LimitY, file["Monster05"]["LimitY"].get<float>());
+  EXPECT_EQ(flyer._EnergyBall.size(), file["Monster05"]["EnergyBallCount"].get<std::size_t>());
+  EXPECT_EQ(flyer._Type, 3);
+  EXPECT_EQ(flyer._ID, 4);
+  const monsters::UFO& ufo = *monsters::UFO::ins;
+  EXPECT_EQ(ufo._StartPosition.y, file["UFO"]["StartPosition"][1].get<float>());
+  EXPECT_EQ(ufo._SuctionForce, file["UFO"]["SuctionForce"].get<float>());
+  EXPECT_EQ(ufo._EnergyBall.size(), file["UFO"]["EnergyBallCount"].get<std::size_t>());
+  EXPECT_EQ(ufo._Target.size(), ufo._EnergyBall.size());
+  EXPECT_EQ(ufo._Type, 1);
+  EXPECT_EQ(ufo._ID, 4);
 }
 
 TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpectation) {
@@ -249,6 +269,9 @@ TEST(TrapTuningTest, ABadValueOfEachKindStopsTheStartUpNamingTrapFieldAndExpecta
       {"/NuclearBomb/FX", "FX/Nowhere", "traps.json: NuclearBomb.FX: expected the path of an effect template, got \"FX/Nowhere\""},
       {"/MeteorsControl/HitLayer/1", 40, "traps.json: MeteorsControl.HitLayer[1]: expected an integer from 0 to 31, got 40"},
       {"/MeteorsRain/ChildCount", 0, "traps.json: MeteorsRain.ChildCount: expected an integer from 1 to 32, got 0"},
+      {"/UFO/EnergyBallCount", 0, "traps.json: UFO.EnergyBallCount: expected an integer from 1 to 32, got 0"},
+      {"/UFO/StartPosition/1", 900, "traps.json: UFO.StartPosition[1]: expected a number from -500 to 500, got 900"},
+      {"/Monster04/BlockMoveLayer/0", 32, "traps.json: Monster04.BlockMoveLayer[0]: expected an integer from 0 to 31, got 32"},
       {"/NuclearBomb/Radius", 5, "traps.json: NuclearBomb.Radius: expected no such field: the trap does not read it, got 5"},
       {"/PlaneCrash/Plane/Speed", 5, "traps.json: PlaneCrash.Plane.Speed: expected no such field: the trap does not read it, got 5"},
       {"/DropBombs/DropBombPosition", json::array(),

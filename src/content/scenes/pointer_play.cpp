@@ -1,5 +1,7 @@
 #include "content/scenes/pointer_play.hpp"
 
+#include "content/city_layout.hpp"
+
 #include "city/building_control.hpp"
 #include "city/map_control.hpp"
 #include "platform/core/behaviour.hpp"
@@ -58,12 +60,26 @@ const std::vector<city::BuildingControl*>& BuildingsInPlay() {
   return maps._Building[static_cast<std::size_t>(maps._MapPlaying)].building;
 }
 
-platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
+namespace {
+
+platform::Vec3 BuildingFoot(int index) {
   const std::vector<city::BuildingControl*>& buildings = BuildingsInPlay();
-  const city::BuildingControl& building = *buildings[static_cast<std::size_t>(index) % buildings.size()];
-  const platform::Vec3 screen =
-      platform::Camera::GetMain(world)->WorldToScreenPoint(building.GetGameObject().GetPosition() + platform::Vec3(0.0f, height, 0.0f));
+  return buildings[static_cast<std::size_t>(index) % buildings.size()]->GetGameObject().GetPosition();
+}
+
+platform::Vec2 ScreenOf(platform::World& world, platform::Vec3 point) {
+  const platform::Vec3 screen = platform::Camera::GetMain(world)->WorldToScreenPoint(point);
   return {screen.x, screen.y};
+}
+
+}  // namespace
+
+platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
+  return ScreenOf(world, BuildingFoot(index) + platform::Vec3(0.0f, height, 0.0f));
+}
+
+platform::Vec2 StreetPoint(platform::World& world, int index) {
+  return ScreenOf(world, {BuildingFoot(index).x, 0.0f, kCarLaneZ});
 }
 
 }  // namespace content

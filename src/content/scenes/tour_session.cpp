@@ -36,11 +36,21 @@ constexpr double kHoldSeconds = 2.0;
 // The tap aims this high up the building.
 constexpr float kAimHeight = 8.0f;
 
-/// How a player fires a trap: a tap on the city, or the finger held down and dragged across it.
-/// A trap with a fire button is tapped onto a few buildings, then set off with its button.
-enum class Gesture : std::uint8_t { kTap, kHoldAndDrag };
+/// How a player fires a trap: a tap on the city, or the finger held down and dragged across it,
+/// or, for a steerable trap, a tap that launches it and then the control panel: the stick pushed
+/// round a square, both skills, and the way back to the bar. A trap with a fire button is tapped
+/// onto a few buildings, then set off with its button.
+enum class Gesture : std::uint8_t { kTap, kHoldAndDrag, kSteer };
 // Buildings a trap with a fire button is placed on before the button is pressed.
 constexpr int kPlacedBeforeButton = 3;
+// A steerable trap is given this long to come down, then steered along each side of the square
+// this long, and each skill this long to work.
+constexpr double kLandSeconds = 3.0;
+constexpr double kSideSeconds = 1.5;
+constexpr double kSkillSeconds = 2.5;
+// The square the stick is pushed round at three quarters of its reach: right, down, left, and up
+// last, so that the trap ends facing into the city for its skills.
+constexpr platform::Vec2 kSquare[] = {{0.75f, 0.0f}, {0.0f, -0.75f}, {-0.75f, 0.0f}, {0.0f, 0.75f}};
 
 constexpr struct {
   std::string_view name;
@@ -48,6 +58,9 @@ constexpr struct {
 } kGestures[] = {
     {"LazeControl", Gesture::kHoldAndDrag},
     {"BlackHoleControl", Gesture::kHoldAndDrag},
+    {"Monster04", Gesture::kSteer},
+    {"Monster05", Gesture::kSteer},
+    {"UFO", Gesture::kSteer},
 };
 
 Gesture GestureOf(std::string_view name) {
@@ -124,8 +137,15 @@ platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
     PressAt(GetWorld(), platform::ScreenPointOf(*button));
     co_return;
   }
-  if (GestureOf(trap.GetTrapName()) == Gesture::kTap) {
+  const Gesture gesture = GestureOf(trap.GetTrapName());
+  if (gesture == Gesture::kTap) {
     PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
+    co_return;
+  }
+  if (gesture == Gesture::kSteer) {
+    // Launched on the street in front of the city, where the player sees it and steers it in.
+    PressAt(GetWorld(), StreetPoint(GetWorld(), middle));
+    co_await StartSequence(Steer());
     co_return;
   }
   // Down on one building, dragged across its neighbours, lifted at the last.
@@ -138,6 +158,27 @@ platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
     Push(platform::InputEvent::Kind::kPointerMove, from + (to - from) * static_cast<float>(held / kHoldSeconds));
   }
   Push(platform::InputEvent::Kind::kPointerUp, to);
+}
+
+platform::Sequence TourSession::Steer() {
+  co_await platform::Wait(kLandSeconds);
+  const traps::SelectTrap& bar = *traps::SelectTrap::ins;
+  const platform::GameObject& stick = *bar._ControlTrap[traps::kControlStick];
+  const platform::Vec2 centre = platform::ScreenPointOf(stick);
+  const float reach = stick.GetComponent<platform::UiRect>()->GetCanvasRect().Size().x * 0.5f * platform::CanvasScaleOf(stick);
+  Push(platform::InputEvent::Kind::kPointerDown, centre);
+  for (const platform::Vec2 side : kSquare) {
+    co_await platform::NextFrame();
+    Push(platform::InputEvent::Kind::kPointerMove, centre + side * reach);
+    co_await platform::Wait(kSideSeconds);
+  }
+  Push(platform::InputEvent::Kind::kPointerUp, centre);
+  for (const std::size_t skill : {traps::kControlSkill0, traps::kControlSkill1}) {
+    co_await platform::NextFrame();
+    PressAt(GetWorld(), platform::ScreenPointOf(*bar._ControlTrap[skill]));
+    co_await platform::Wait(kSkillSeconds);
+  }
+  PressAt(GetWorld(), platform::ScreenPointOf(*bar._ControlTrap[traps::kControlBack]));
 }
 
 platform::Sequence TourSession::WaitUntilOver(double startedAt) {

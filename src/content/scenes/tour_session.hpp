@@ -1,8 +1,8 @@
 #pragma once
 // A tour of the traps that runs by itself: every trap unlocked for the tour, then one trap after
 // another, each on a freshly reset map, armed from its family tab and fired through the pointer
-// as a player would (tapped, held and dragged across the city, or placed and set off with its
-// button, as the trap needs), until its
+// as a player would (tapped, held and dragged across the city, placed and set off with its
+// button, or launched and steered from the control panel, as the trap needs), until its
 // effect is over or 30 s of game time have passed. Each trap's start is logged with its frame,
 // for screenshots.
 
@@ -64,6 +64,9 @@ class TourSession final : public platform::Copyable<TourSession, platform::Behav
   platform::Sequence PlayTrap(traps::TrapFrame& trap);
   /// Fires `trap` through the pointer as its kind of trap wants.
   platform::Sequence Fire(const traps::TrapFrame& trap);
+  /// Steers the steerable trap just launched through the control panel: the stick round a
+  /// square, each skill's button, then the way back to the bar.
+  platform::Sequence Steer();
   /// Waits until the city is still again (or the time is up).
   platform::Sequence WaitUntilOver(double startedAt);
   /// The traps to play, in order; empty with the error set when a name is no built trap's.

@@ -33,6 +33,9 @@ constexpr TrapBuild kTrapBuilds[] = {
     {"TornadoControl", BuildTornadoControl},
     {"BlackHoleControl", BuildBlackHoleControl},
     {"BlackHoleDuo", BuildBlackHoleDuo},
+    {"Monster04", BuildMonster04},
+    {"Monster05", BuildMonster05},
+    {"UFO", BuildUFO},
 };
 
 }  // namespace

@@ -101,6 +101,12 @@ traps::TrapFrame& BuildBlackHoleControl(platform::Scene& scene, TrapTuning& tuni
 
 /// The hole pair: its entry and exit, placed in the scene and sized by the record's radius.
 traps::TrapFrame& BuildBlackHoleDuo(platform::Scene& scene, TrapTuning& tuning);
+/// The brute dropped onto the tapped spot and steered on foot, with its block layer from its record.
+traps::TrapFrame& BuildMonster04(platform::Scene& scene, TrapTuning& tuning);
+/// The flyer above the city's middle, with its rigid body, mouth, breath and pool of energy balls.
+traps::TrapFrame& BuildMonster05(platform::Scene& scene, TrapTuning& tuning);
+/// The UFO above the city's middle, with its beam's effects and pool of energy balls.
+traps::TrapFrame& BuildUFO(platform::Scene& scene, TrapTuning& tuning);
 
 /// Builds the traps of `builds` into `scene`, each tuned from `tuning` and placed on its slot in
 /// `shop`; the bar must be in the scene already (a trap registers with it when created).

@@ -59,7 +59,10 @@ void AddFamilyTab(GameObject& tray, const FamilySettings& family, int type, int 
   for (int id = 0; id < traps; ++id) AddTrapButton(panel, family.traps[static_cast<std::size_t>(id)], id, traps);
 }
 
-// The steerable traps' panel: stick, two skills (keys D and F) and the way back to the bar.
+// The steerable traps' panel, laid out for the thumbs of a player holding a phone sideways: the
+// stick under the left thumb, the two skills (keys D and F) under the right, the way back to the
+// bar above them, a reach away so that a blow is not taken for it; the city's middle and the
+// level's own buttons stay clear. In the order of the places kControlStick to kControlBack.
 std::vector<GameObject*> AddControlPanel(GameObject& panel) {
   GameObject& stick = AddRect(panel, "Joystick", {0.0f, 0.0f}, {80.0f, 80.0f}, {280.0f, 280.0f});
   stick.AddComponent<platform::Image>(platform::Vec4(1.0f, 1.0f, 1.0f, 0.3f));
@@ -70,7 +73,7 @@ std::vector<GameObject*> AddControlPanel(GameObject& panel) {
   std::vector<GameObject*> controls{&stick};
   controls.push_back(&AddButton(panel, "Skill 1", {1.0f, 0.0f}, {-260.0f, 80.0f}, Vec2(150.0f), kActionColor, "D").GetGameObject());
   controls.push_back(&AddButton(panel, "Skill 2", {1.0f, 0.0f}, {-80.0f, 220.0f}, Vec2(150.0f), kActionColor, "F").GetGameObject());
-  controls.push_back(&AddButton(panel, "Back", {0.0f, 1.0f}, {40.0f, -40.0f}, {220.0f, 90.0f}, kCardColor, "Back").GetGameObject());
+  controls.push_back(&AddButton(panel, "Back", {1.0f, 0.0f}, {-80.0f, 410.0f}, {220.0f, 90.0f}, kCardColor, "Traps").GetGameObject());
   return controls;
 }
 
@@ -115,7 +118,11 @@ traps::SelectTrap& BuildTrapBar(GameObject& canvas, const ShopSettings& shop) {
     selectTrap._TutorialID.push_back(entry.id);
   }
   expand.GetComponent<platform::Button>()->onClick.AddListener([&selectTrap] { selectTrap.ExpandHorizons(); });
-  controls.back()->GetComponent<platform::Button>()->onClick.AddListener([&selectTrap] { selectTrap.ActiveControlTrap(); });
+  for (const int skill : {0, 1}) {
+    controls[traps::kControlSkill0 + static_cast<std::size_t>(skill)]->GetComponent<platform::Button>()->onClick.AddListener(
+        [&selectTrap, skill] { selectTrap.UseSkill(skill); });
+  }
+  controls[traps::kControlBack]->GetComponent<platform::Button>()->onClick.AddListener([&selectTrap] { selectTrap.ActiveControlTrap(); });
   bar.SetActive(true);
   return selectTrap;
 }

@@ -46,6 +46,9 @@ void Input::Apply(const InputEvent& event) {
       if (m_held[Index(event.key)]) m_up[Index(event.key)] = true;
       m_held[Index(event.key)] = false;
       return;
+    case Kind::kStick:
+      m_stick = event.position;
+      return;
     default:
       break;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The input state of the current frame: the primary pointer (fed by the mouse and by the
-// first touch), every touch, and keys. Read at the start of each frame from its sources.
+// first touch), every touch, keys, and a game controller's left stick and face buttons. Read at the start of each frame from its sources.
 
 #include <array>
 #include <cstdint>
@@ -52,6 +52,9 @@ class Input final : public System {
   /// The key went up this frame.
   [[nodiscard]] bool GetKeyUp(Key key) const { return m_up[Index(key)]; }
 
+  /// A game controller's left stick, -1 to 1 each way (x right, y up); zero with no controller.
+  [[nodiscard]] Vec2 GetStick() const { return m_stick; }
+
   /// Frames begun so far.
   [[nodiscard]] std::uint64_t GetFrame() const { return m_frame; }
   /// Polls the sources and applies the frame's events.
@@ -72,6 +75,7 @@ class Input final : public System {
   bool m_pointerHeld = false;
   bool m_pointerUp = false;
   Vec2 m_pointerPosition{0.0f};
+  Vec2 m_stick{0.0f};
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::kCount);
   std::array<bool, kKeys> m_held{};
   std::array<bool, kKeys> m_down{};

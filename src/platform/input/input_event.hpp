@@ -1,6 +1,7 @@
 #pragma once
 // One raw input event, as devices and scripts deliver them. Positions are pixels of the
-// picture, origin at the bottom-left.
+// picture, origin at the bottom-left; a game controller's left stick, -1 to 1 each way, x right
+// and y up.
 
 #include <cstdint>
 #include <vector>
@@ -11,11 +12,11 @@
 namespace platform {
 
 struct InputEvent {
-  enum class Kind : std::uint8_t { kPointerDown, kPointerMove, kPointerUp, kKeyDown, kKeyUp };
+  enum class Kind : std::uint8_t { kPointerDown, kPointerMove, kPointerUp, kKeyDown, kKeyUp, kStick };
 
   /// What happened.
   Kind kind = Kind::kPointerMove;
-  /// Where, for pointer events.
+  /// Where, for pointer events; the stick's deflection, for stick events.
   Vec2 position{0.0f};
   /// Which key, for key events.
   Key key = Key::kSpace;

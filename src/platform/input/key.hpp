@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard keys the game can ask about, and their names as scripts and settings write them.
+// Keyboard keys and a game controller's two face buttons the game can ask about, and their names
+// as scripts and settings write them.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,8 @@ enum class Key : std::uint8_t {
   k0, k1, k2, k3, k4, k5, k6, k7, k8, k9,
   kSpace, kEnter, kEscape, kTab, kBackspace, kLeft, kRight, kUp, kDown, kShift, kControl, kAlt,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+  // A game controller's bottom and right face buttons.
+  kPadSouth, kPadEast,
   kCount
 };
 

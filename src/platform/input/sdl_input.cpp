@@ -28,7 +28,48 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
   }
 }
 
+std::optional<Key> ButtonOf(std::uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::kPadSouth;
+    case SDL_CONTROLLER_BUTTON_B: return Key::kPadEast;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
+
+SdlInput::SdlInput(std::function<ViewSize()> viewSize)
+    : m_viewSize(std::move(viewSize)), m_controllers(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+
+SdlInput::~SdlInput() {
+  // Quitting the subsystem closes the controllers opened under it.
+  if (m_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::ReadController(const SDL_Event& e, std::vector<InputEvent>& out) {
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      SDL_GameControllerOpen(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      const float value = static_cast<float>(e.caxis.value) / 32767.0f;
+      // SDL counts the stick's y downward; ours points up.
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) m_stick.x = value;
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) m_stick.y = -value;
+      else break;
+      out.push_back({InputEvent::Kind::kStick, glm::clamp(m_stick, Vec2(-1.0f), Vec2(1.0f))});
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const std::optional<Key> key = ButtonOf(e.cbutton.button)) {
+        out.push_back({e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, Vec2(0.0f), *key});
+      }
+      break;
+    default:
+      break;
+  }
+}
 
 void SdlInput::Poll(std::uint64_t /*frame*/, std::vector<InputEvent>& out) {
   const ViewSize view = m_viewSize();
@@ -81,6 +122,7 @@ void SdlInput::Poll(std::uint64_t /*frame*/, std::vector<InputEvent>& out) {
         break;
       }
       default:
+        if (m_controllers) ReadController(e, out);
         break;
     }
   }

@@ -1,11 +1,14 @@
 #pragma once
-// Events from SDL: mouse, touch and keys become input events in picture pixels; window events
-// (quit, focus, fullscreen toggle) go to the listeners the application attaches.
+// Events from SDL: mouse, touch and keys become input events in picture pixels, a game
+// controller's left stick and two face buttons become stick and key events; window events (quit,
+// focus, fullscreen toggle) go to the listeners the application attaches.
 
 #include <functional>
 
 #include "platform/core/event.hpp"
 #include "platform/input/input_event.hpp"
+
+union SDL_Event;
 
 namespace platform {
 
@@ -18,7 +21,11 @@ class SdlInput final : public InputSource {
   };
 
   /// Reads events of the SDL video subsystem, measuring the window with `viewSize`.
-  explicit SdlInput(std::function<ViewSize()> viewSize) : m_viewSize(std::move(viewSize)) {}
+  explicit SdlInput(std::function<ViewSize()> viewSize);
+  /// Closes the game controllers it opened.
+  ~SdlInput() override;
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
 
   /// The user closed the window.
   Event<> onQuit;
@@ -31,7 +38,14 @@ class SdlInput final : public InputSource {
   void Poll(std::uint64_t frame, std::vector<InputEvent>& out) override;
 
  private:
+  /// Opens controllers as they are plugged in and turns their stick and buttons into events.
+  void ReadController(const SDL_Event& e, std::vector<InputEvent>& out);
+
   std::function<ViewSize()> m_viewSize;
+  /// Whether SDL's game controller support started.
+  bool m_controllers = false;
+  /// The left stick as the controller last reported it, -1 to 1 each way, y up.
+  Vec2 m_stick{0.0f};
 };
 
 }  // namespace platform
