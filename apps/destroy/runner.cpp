@@ -17,7 +17,6 @@
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/launch_scenes.hpp"
 #include "content/scenes/tour_session.hpp"
-#include "content/scenes/trap_builders.hpp"
 #include "content/ui/panels_scene.hpp"
 #include "content/ui/shop_scene.hpp"
 #include "platform/core/frame_loop.hpp"
@@ -89,13 +88,6 @@ int Run(const Options& options) {
     content::SetAssetsFolder(options.assetsDir);
   }
   if (!options.bench.empty()) return RunBench(options);
-  for (const std::string& name : options.tourTraps) {
-    const auto builds = content::TrapBuilds();
-    if (std::none_of(builds.begin(), builds.end(), [&name](const content::TrapBuild& build) { return build.name == name; })) {
-      Log::Error("--tour: '" + name + "' is no trap's name");
-      return 2;
-    }
-  }
   const std::string root =
       platform::DataFolder::Resolve(options.tour && options.dataDir.empty() ? TourDataFolder() : options.dataDir);
   if (root.empty()) return 1;

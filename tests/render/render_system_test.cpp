@@ -57,7 +57,7 @@ TEST_F(RenderSystemTest, CopiesOfOneMeshAndMaterialShareOneInstancedCall) {
 TEST_F(RenderSystemTest, DrawsOnlyWhatTheCameraSeesWithinTheDrawDistance) {
   AddBox({0, 0, 0}, red);
   AddBox({0, 0, -40}, red);                      // behind the camera
-  AddBox({0, 0, 250}, red);                      // beyond level 0's reach, within level 5's
+  AddBox({0, 0, 450}, red);                      // beyond level 0's reach, within level 5's
   AddBox({0, 0, 5}, red).SetEnabled(false);      // switched off
   struct Case {
     int level;
