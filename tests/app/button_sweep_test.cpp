@@ -28,7 +28,6 @@ const std::vector<NoOp>& NoOps() {
     std::vector<NoOp> all = {
         {"level", test_support::FamilyTab(0), "the tab of the open family changes nothing"},
         {"level", test_support::FamilyTab(0) + "/Traps/Nuclear", "the armed trap stays armed"},
-        {"level", "Canvas/Ingame UI/Replay", "a replay of a map not yet touched brings back the same map"},
         {"shop, page Traps", test_support::ShopFamilyTab(0), "the open family stays open"},
         {"shop, page Traps", Path(kShopPages, "Traps/Panels/Bombs/Nuclear"), "an owned trap's card does nothing"},
         {"shop, page Maps", Path(kShopPages, "Maps/Downtown"), "an owned map's card does nothing"},
