@@ -13,6 +13,7 @@
 #include "platform/files/storage.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/sky_material.hpp"
+#include "services/mediation_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/setting_values.hpp"
 
@@ -84,6 +85,8 @@ void MapControl::PickSkyAndSun() {
 }
 
 void MapControl::LoadMap(int _id) {
+  // A held game would hold the load's waits too: a map always loads into running time.
+  GetWorld().GetClock().HoldTime(false);
   PickSkyAndSun();
   if (MapScreens::link != nullptr) MapScreens::link->OnMapLoading();
   const auto id = static_cast<std::size_t>(_id);
@@ -152,6 +155,7 @@ void MapControl::GoHome() {
 void MapControl::ResetCurrentMap() {
   LoadMap(_MapPlaying);
   if (Summary::ins != nullptr) Summary::ins->ResetCurrentMap();
+  if (services::MediationBridge::instance != nullptr) services::MediationBridge::instance->ShowInterAdsMediation({});
 }
 
 void MapControl::Reload() {

@@ -294,7 +294,8 @@ void SelectTrap::UseSkill(int skill) {
 }
 
 void SelectTrap::OnUpdate() {
-  const auto now = static_cast<float>(GetWorld().GetClock().GetTime());
+  // The fill runs in the player's time, as the cooldowns do.
+  const auto now = static_cast<float>(GetWorld().GetClock().GetUnscaledTime());
   for (SelectUI& ui : _UI) {
     for (std::size_t k = 0; k < ui.cooldown.size() && k < ui.cooldownImage.size(); ++k) {
       platform::Image* image = ui.cooldownImage[k];

@@ -70,7 +70,8 @@ void TrapFrame::CountUse() {
   SelectUI& ui = SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)];
   const auto id = static_cast<std::size_t>(_ID);
   if (m_use.overlay) {
-    ui.cooldownStart[id] = static_cast<float>(GetWorld().GetClock().GetTime());
+    // Cooldowns run in the player's time: slow motion does not make a trap slower to come back.
+    ui.cooldownStart[id] = static_cast<float>(GetWorld().GetClock().GetUnscaledTime());
     if (ui.cooldownImage[id] != nullptr) ui.cooldownImage[id]->GetGameObject().SetActive(true);
   }
   progress::Tally::TrapUsed(_Type, _ID, m_use.achievement, m_use.summaryAmount);
@@ -81,7 +82,10 @@ void TrapFrame::CountUse() {
 
 platform::Sequence TrapFrame::FireRate() {
   _CanCreate = false;
-  co_await platform::Wait(SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)].cooldown[static_cast<std::size_t>(_ID)]);
+  const platform::Clock& clock = GetWorld().GetClock();
+  const double readyAt = clock.GetUnscaledTime() + SelectTrap::ins->_UI[static_cast<std::size_t>(_Type)].cooldown[static_cast<std::size_t>(_ID)];
+  // Counted in the player's time, frame by frame, like the bar's fill.
+  while (clock.GetUnscaledTime() < readyAt) co_await platform::NextFrame();
   _CanCreate = true;
 }
 

@@ -20,6 +20,7 @@ class RecordingBackend final : public AudioBackend {
   struct Voice {
     float gain = -1.0f;
     Vec3 relative{0.0f};
+    float pitch = -1.0f;
     bool stopped = false;
   };
   explicit RecordingBackend(std::vector<Voice>& voices) : m_voices(voices) {}
@@ -28,9 +29,10 @@ class RecordingBackend final : public AudioBackend {
     m_voices.emplace_back();
     return static_cast<int>(m_voices.size());
   }
-  void Update(int voice, float gain, Vec3 relative) override {
+  void Update(int voice, float gain, Vec3 relative, float pitch) override {
     m_voices[static_cast<std::size_t>(voice - 1)].gain = gain;
     m_voices[static_cast<std::size_t>(voice - 1)].relative = relative;
+    m_voices[static_cast<std::size_t>(voice - 1)].pitch = pitch;
   }
   void Stop(int voice) override { m_voices[static_cast<std::size_t>(voice - 1)].stopped = true; }
 
@@ -127,6 +129,28 @@ TEST_F(AudioTest, LoudnessFollowsVolumeMuteBlendAndDistance) {
   side.GetGameObject().SetActive(true);
   world.Step(kDt);
   EXPECT_TRUE(Approximately(voices.back().relative, Vec3(-1, 0, 0)));
+}
+
+TEST_F(AudioTest, PitchAndClipTimeFollowTheTimeScaleAndAHeldGameIsSilent) {
+  const struct {
+    float scale;
+    bool held;
+    float pitch;
+    float gain;
+    float clipTime;  // after three frames of kDt
+  } cases[] = {{1.0f, false, 1.0f, 1.0f, 0.3f}, {0.25f, false, 0.25f, 1.0f, 0.075f}, {0.25f, true, 0.0f, 0.0f, 0.0f}};
+  for (const auto& c : cases) {
+    world.GetClock().SetTimeScale(c.scale);
+    world.GetClock().HoldTime(c.held);
+    AudioSource& source = AddSource({0, 0, 0});
+    source.SetLoop(true);
+    source.GetGameObject().SetActive(true);
+    for (int i = 0; i < 4; ++i) world.Step(kDt);  // the first frame starts the voice
+    EXPECT_FLOAT_EQ(voices.back().pitch, c.pitch) << c.scale << " held " << c.held;
+    EXPECT_FLOAT_EQ(voices.back().gain, c.gain) << c.scale << " held " << c.held;
+    EXPECT_NEAR(source.GetTime(), c.clipTime, 1e-5f) << c.scale << " held " << c.held;
+    source.GetGameObject().SetActive(false);
+  }
 }
 
 }  // namespace

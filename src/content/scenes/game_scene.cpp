@@ -48,6 +48,7 @@
 #include "settings/setting.hpp"
 #include "shell/check_real_times.hpp"
 #include "shell/main_ui.hpp"
+#include "shell/time_control.hpp"
 #include "traps/select_trap.hpp"
 
 namespace content {
@@ -89,6 +90,9 @@ struct Screens {
   platform::Button* settings = nullptr;
   platform::Button* levelMaps = nullptr;
   platform::Button* levelSettings = nullptr;
+  platform::Button* slowMotion = nullptr;
+  platform::Button* pause = nullptr;
+  platform::Button* replay = nullptr;
   GameObject* missionsBadge = nullptr;
   GameObject* achievementsBadge = nullptr;
 };
@@ -126,8 +130,15 @@ Screens BuildScreens(GameObject& canvas) {
   s.levelMaps = &ui::AddButton(level, "Maps", {0.0f, 1.0f}, {320.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Maps");
   s.percent = &ui::AddText(level, "Destroy Percent", {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 110.0f}, "0%", 96.0f, ui::kGoldColor);
   s.percent->SetOutline(kHudRim, kHudRimWidth);
+  // Small square buttons down the right edge, clear of the counters above and the banner below.
+  const auto side = [&level](const char* name, float y, const char* caption) {
+    return &ui::AddButton(level, name, {1.0f, 0.5f}, {-30.0f, y}, {170.0f, 110.0f}, ui::kCardColor, caption);
+  };
+  s.slowMotion = side("Slow Motion", 150.0f, "SLOW");
+  s.pause = side("Pause", 0.0f, "II");
+  s.replay = side("Replay", -150.0f, "AGAIN");
   s.level = &level;
-  s.levelButtons = {s.levelSettings, s.levelMaps};
+  s.levelButtons = {s.levelSettings, s.levelMaps, s.slowMotion, s.pause, s.replay};
   return s;
 }
 
@@ -215,6 +226,12 @@ void BuildGame(platform::Scene& scene) {
   screens.play->onClick.AddListener([] { shell::MainUI::ins->GoIngame(); });
   screens.shop->onClick.AddListener([&shop] { shop.OpenShop(0); });
   screens.levelMaps->onClick.AddListener([&mapList] { mapList.Open(); });
+  shell::TimeControl& time = screens.level->AddComponent<shell::TimeControl>();
+  time._SlowText = screens.slowMotion->GetGameObject().GetComponentInChildren<platform::Text>(true);
+  time._PauseText = screens.pause->GetGameObject().GetComponentInChildren<platform::Text>(true);
+  screens.slowMotion->onClick.AddListener([&time] { time.SwitchSlowMotion(); });
+  screens.pause->onClick.AddListener([&time] { time.SwitchPause(); });
+  screens.replay->onClick.AddListener([&control = *city.map] { control.ResetCurrentMap(); });
   // A map starts where it is loaded: picked from the home screen, it is picked in a level.
   screens.maps->onClick.AddListener([&mapList] {
     shell::MainUI::ins->GoIngame();

@@ -37,6 +37,7 @@ platform::Animator& BuildLoadingCover(platform::GameObject& canvas) {
   edge.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);
 
   platform::Animator& animator = cover.AddComponent<platform::Animator>();
+  animator.SetUnscaledTime(true);  // a screen cover, not part of the city's slow motion
   animator.AddState({kCoverIdleState, 0.0f, true, "", {{"", {Height(0.0f, 0.0f)}}}});
   animator.AddState({shell::MainUI::kLoadingState, 0.0f, false, kCoverIdleState,
                      {{"", {Height(0.0f, 1.0f), Height(kHoldSeconds, 1.0f), Height(kHoldSeconds + kRiseSeconds, 0.0f)}}}});

@@ -74,6 +74,7 @@ void AudioSystem::Release(AudioSource& source) {
 
 void AudioSystem::EndFrame() {
   const float dt = m_clock.GetDeltaTime();
+  const float pitch = m_clock.GetEffectiveTimeScale();
   const GameObject* ears = m_listeners.Items().empty() ? nullptr : &m_listeners.Items().front()->GetGameObject();
   const Mat4 worldToEars = ears != nullptr ? glm::inverse(glm::translate(Mat4(1.0f), ears->GetPosition()) *
                                                           glm::mat4_cast(ears->GetRotation()))
@@ -99,9 +100,11 @@ void AudioSystem::EndFrame() {
     }
     const Vec3 relative = Vec3(worldToEars * Vec4(source->GetGameObject().GetPosition(), 1.0f));
     const float rolloff = LinearRolloff(glm::length(relative), source->m_minDistance, source->m_maxDistance);
-    const float gain = source->m_mute ? 0.0f : source->m_volume * m_master * Lerp(1.0f, rolloff, source->m_blend);
+    // A held game is silent; slow motion plays every sound slower and lower, as its clock runs.
+    const bool silent = source->m_mute || pitch <= 0.0f;
+    const float gain = silent ? 0.0f : source->m_volume * m_master * Lerp(1.0f, rolloff, source->m_blend);
     // The blend also pulls the sound toward the middle of the head: 0 is plain stereo centre.
-    if (source->m_voice != 0) m_backend->Update(source->m_voice, gain, Normalize(relative) * source->m_blend);
+    if (source->m_voice != 0) m_backend->Update(source->m_voice, gain, Normalize(relative) * source->m_blend, pitch);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -15,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr int kVoices = 32;
+// The lowest pitch a voice is given: OpenAL takes no zero.
+constexpr float kLowestPitch = 0.01f;
 
 class OpenAlBackend final : public AudioBackend {
  public:
@@ -54,9 +57,11 @@ class OpenAlBackend final : public AudioBackend {
     return 0;
   }
 
-  void Update(int voice, float gain, Vec3 relative) override {
+  void Update(int voice, float gain, Vec3 relative, float pitch) override {
     const ALuint s = m_sources[voice - 1];
     alSourcef(s, AL_GAIN, gain);
+    // OpenAL refuses a pitch of zero; a held game is silenced by its gain instead.
+    alSourcef(s, AL_PITCH, std::max(pitch, kLowestPitch));
     // OpenAL's listener looks down -Z; ours looks along +Z.
     alSource3f(s, AL_POSITION, relative.x, relative.y, -relative.z);
   }
@@ -94,7 +99,7 @@ class SilentBackend final : public AudioBackend {
  public:
   [[nodiscard]] const char* GetName() const override { return "silent"; }
   int Start(const std::shared_ptr<AudioClip>& /*clip*/, bool /*loop*/) override { return 0; }
-  void Update(int /*voice*/, float /*gain*/, Vec3 /*relative*/) override {}
+  void Update(int /*voice*/, float /*gain*/, Vec3 /*relative*/, float /*pitch*/) override {}
   void Stop(int /*voice*/) override {}
 };
 

@@ -36,8 +36,16 @@ void Clock::SetRealtimeSource(std::function<double()> source) {
   m_realStart = m_realSource();
 }
 
+bool Clock::SetTimeScale(float scale) {
+  if (!(scale >= 0.0f && scale <= kMaxTimeScale)) return false;
+  m_timeScale = scale;
+  return true;
+}
+
 void Clock::BeginFrame(float dt) {
-  m_deltaTime = std::max(dt, 0.0f);
+  m_unscaledDeltaTime = std::max(dt, 0.0f);
+  m_unscaledTime += m_unscaledDeltaTime;
+  m_deltaTime = m_unscaledDeltaTime * GetEffectiveTimeScale();
   m_time += m_deltaTime;
   ++m_frame;
 }

@@ -106,6 +106,9 @@ void Animator::OnCreate() {
   if (m_current.empty() && !m_states.empty()) Play(m_states.front().name);
 }
 
-void Animator::OnUpdate() { Advance(GetWorld().GetClock().GetDeltaTime()); }
+void Animator::OnUpdate() {
+  const Clock& clock = GetWorld().GetClock();
+  Advance(m_unscaled ? clock.GetUnscaledDeltaTime() : clock.GetDeltaTime());
+}
 
 }  // namespace platform

@@ -25,6 +25,8 @@ class Animator final : public Copyable<Animator, Behaviour> {
   [[nodiscard]] float GetStateTime() const { return m_time; }
   /// Playback speed multiplier (1 by default).
   void SetSpeed(float speed) { m_speed = speed; }
+  /// Runs in the player's time (true: screen animations) instead of game time (false, the default).
+  void SetUnscaledTime(bool unscaled) { m_unscaled = unscaled; }
   /// Advances by `dt` seconds and poses the parts (the per-frame hook calls it with the frame time).
   void Advance(float dt);
 
@@ -40,6 +42,7 @@ class Animator final : public Copyable<Animator, Behaviour> {
   std::string m_current;
   float m_time = 0.0f;
   float m_speed = 1.0f;
+  bool m_unscaled = false;
 };
 
 }  // namespace platform
