@@ -34,7 +34,7 @@ constexpr double kStillSeconds = 2.0;
 // A held trap is held this long, dragged across the street.
 constexpr double kHoldSeconds = 2.0;
 // The tap aims this high up the building.
-constexpr float kAimHeight = 8.0f;
+constexpr float kAimHeight = 20.0f;
 
 /// How a player fires a trap: a tap on the city, or the finger held down and dragged across it,
 /// or, for a steerable trap, a tap that launches it and then the control panel: the stick pushed
