@@ -163,7 +163,7 @@ void BuildGame(platform::Scene& scene) {
   const std::vector<ui::MapCard> cards = ui::MapCards(shopSettings, maps);
   platform::World& world = scene.GetWorld();
 
-  CityParts city = BuildCity(scene, cities, data);
+  CityParts city = BuildCity(scene, cities, data, 0);
   city.rig->SetPosition(city.views.front().position);
   city.rig->LookAt(city.views.front().target);
   BuildAudio(scene);
