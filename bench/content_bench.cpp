@@ -1,16 +1,21 @@
 #include "bench/content_bench.hpp"
 
-#include <chrono>
-#include <optional>
+#include <string>
 
 #include "bench/bench_clock.hpp"
+#include "city/building_control.hpp"
+#include "city/floor_control.hpp"
+#include "city/map_builder.hpp"
+#include "city/map_control.hpp"
 #include "content/assets.hpp"
 #include "content/city_generator.hpp"
-#include "content/floor_plan.hpp"
 #include "content/scenes/city_scene.hpp"
+#include "content/scenes/map_maker.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
-#include "platform/physics/physics_world.hpp"
+#include "platform/geometry/mesh_filter.hpp"
 #include "platform/log/log.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace destroy::bench {
 namespace {
@@ -21,64 +26,81 @@ int FloorCount(const content::CityLayout& city) {
   return floors;
 }
 
-// Frames until the first map is set up, reloaded and combined.
+// Frames after the first until the viewed map is made, set up, reloaded and combined.
 constexpr int kSetupFrames = 6;
+
+struct FragmentCount {
+  std::size_t fragments = 0;
+  std::size_t triangles = 0;
+};
+
+// The fragments of the map as set up in the scene: each floor was cut once, by the scene itself.
+FragmentCount CountFragments(const city::MapControl& control, std::size_t map) {
+  FragmentCount count;
+  for (const city::BuildingControl* building : control._Building[map].building) {
+    for (const city::FloorControl* floor : building->_FloorControl) {
+      for (const platform::GameObject* fragment : floor->_Fragments) {
+        count.triangles += fragment->GetComponent<platform::MeshFilter>()->GetMesh()->GetTriangleCount();
+        ++count.fragments;
+      }
+    }
+  }
+  return count;
+}
 
 }  // namespace
 
 int RunContentBench(const BenchContext& context) {
   std::vector<content::MapSettings> maps;
-  std::optional<content::GameData> data;
   try {
     maps = content::ReadMaps(content::LoadDataFile(content::AssetPath("maps.json")));
-    data.emplace(content::LoadGameData());
   } catch (const content::DataError& error) {
     platform::Log::Error(error.what());
     return 1;
   }
-  // Layouts cost next to nothing; finding the largest one first keeps the timing to one map.
-  const content::MapSettings* largest = &maps.front();
+  // Layouts cost next to nothing; the largest map is the one timed.
+  std::size_t largest = 0;
   int most = 0;
-  for (const content::MapSettings& map : maps) {
-    const int floors = FloorCount(content::GenerateCity(map));
+  for (std::size_t m = 0; m < maps.size(); ++m) {
+    const int floors = FloorCount(content::GenerateCity(maps[m]));
     if (floors > most) {
       most = floors;
-      largest = &map;
+      largest = m;
     }
   }
 
-  const auto start = Clock::now();
-  const content::CityLayout city = content::GenerateCity(*largest);
-  std::size_t fragments = 0;
-  std::size_t triangles = 0;
-  for (const content::BuildingLayout& building : city.buildings) {
-    for (int floor = 0; floor < building.floors; ++floor) {
-      const content::FloorPlan plan = content::PlanFloor(building, floor);
-      for (const content::FloorFragment& fragment : content::FractureFloor(plan, content::FloorSeed(building, floor))) {
-        triangles += fragment.cell.mesh.GetTriangleCount();
-        ++fragments;
-      }
-    }
-  }
-  const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-
-  // The same map as the game's object trees: built, then set up by the map control in its first frames.
+  // What looking at that map does: the city scene is built, shows its first frame, and the map
+  // controller sets map 0 up and then the viewed map on its first load.
   platform::World world(context.seed);
   world.AddSystem<platform::PhysicsWorld>(world);
-  const auto built = Clock::now();
-  content::BuildCityScene(world.GetActiveScene(), {city}, *data, 0);
-  const auto setUp = Clock::now();
+  Clock::time_point built;
+  world.RegisterScene("Timed City", platform::SceneRecipe{{[&built, largest](platform::Scene& scene) {
+                        content::BuildViewerScene(scene, static_cast<int>(largest));
+                        built = Clock::now();
+                      }}});
+  const auto start = Clock::now();
+  if (!world.LoadScene("Timed City")) return 1;
+  world.Step(world.GetClock().GetFixedDeltaTime());
+  const auto firstFrame = Clock::now();
   for (int i = 0; i < kSetupFrames; ++i) world.Step(world.GetClock().GetFixedDeltaTime());
   const auto done = Clock::now();
 
-  context.out << "map: " << city.name << "\n"
-              << "buildings: " << city.buildings.size() << "\n"
-              << "floors: " << FloorCount(city) << "\n"
-              << "fragment_triangles: " << triangles << "\n"
-              << "fragments: " << fragments << "\n"
-              << "ms_generate: " << elapsed.count() << "\n"
-              << "ms_build: " << Milliseconds(setUp - built) << "\n"
-              << "ms_setup: " << Milliseconds(done - setUp) << "\n";
+  const city::MapControl& control = *city::MapControl::ins;
+  auto* maker = dynamic_cast<content::MapMaker*>(city::MapBuilder::link);
+  if (control._MapPlaying != static_cast<int>(largest) || maker == nullptr) {
+    platform::Log::Error("the content bench: map " + std::to_string(largest) + " was not set up in time");
+    return 1;
+  }
+  const FragmentCount count = CountFragments(control, largest);
+  context.out << "map: " << maps[largest].name << "\n"
+              << "buildings: " << control._Building[largest].building.size() << "\n"
+              << "floors: " << most << "\n"
+              << "fragment_triangles: " << count.triangles << "\n"
+              << "fragments: " << count.fragments << "\n"
+              << "ms_generate: " << maker->_CutMilliseconds[largest] << "\n"
+              << "ms_build: " << Milliseconds(built - start) << "\n"
+              << "ms_to_first_frame: " << Milliseconds(firstFrame - start) << "\n"
+              << "ms_setup: " << Milliseconds(done - firstFrame) << "\n";
   return 0;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The cost of making the largest city: its layout, the fragments of every floor, its object
-// trees and their set-up for play.
+// The cost of looking at the largest city as the game does: the city scene built, its first
+// frame, and the map's cut, objects and set-up for play.
 
 #include "bench/bench_registry.hpp"
 
 namespace destroy::bench {
 
-/// Lays out the map with the most floors, cuts all its floors, builds and sets up its objects;
-/// prints "fragments", "ms_generate", "ms_build" and "ms_setup".
+/// Opens the city scene on the map with the most floors and runs it to the end of the map's set-up;
+/// prints "fragments", "ms_generate", "ms_build", "ms_to_first_frame" and "ms_setup".
 int RunContentBench(const BenchContext& context);
 
 }  // namespace destroy::bench

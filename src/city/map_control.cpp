@@ -4,6 +4,7 @@
 #include "city/building_control.hpp"
 #include "city/camera_control.hpp"
 #include "city/floor_control.hpp"
+#include "city/map_builder.hpp"
 #include "city/fx_control.hpp"
 #include "city/map_screens.hpp"
 #include "city/map_traps.hpp"
@@ -101,6 +102,7 @@ void MapControl::LoadMap(int _id) {
 
 platform::Sequence MapControl::SetupMap(int id) {
   co_await platform::Wait(kLoadDelay);
+  if (MapBuilder::link != nullptr) MapBuilder::link->BuildMap(id);
   for (BuildingControl* building : _Building[static_cast<std::size_t>(id)].building) {
     building->GetGameObject().SetActive(true);
     building->SetupALL();

@@ -90,7 +90,7 @@ class MapControl final : public base::Controller<MapControl> {
  private:
   /// Sets map 0 up shortly after start.
   platform::Sequence FirstSetup();
-  /// First load of map `id`: sets its buildings up, then reloads it.
+  /// First load of map `id`: has its buildings made, sets them up, then reloads it.
   platform::Sequence SetupMap(int id);
   /// Shows map `id` alone and puts it back to its first state.
   platform::Sequence ReloadMap(int id);

@@ -122,7 +122,9 @@ city::BuildingControl& BuildTower(TrapGame& t) {
   look.curtainGlass = content::MakePaint("Glass", {0.3f, 0.4f, 0.5f});
   look.panes = content::MakePaint("Panes", {0.2f, 0.3f, 0.4f});
   GameObject& city = t.world.GetActiveScene().CreateObject("City");
-  auto& building = *content::BuildBuilding(city, layout, look).GetComponent<city::BuildingControl>();
+  GameObject& object = content::BuildBuilding(city, layout, content::CutBuilding(layout, look.floors), look);
+  object.SetActive(true);
+  auto& building = *object.GetComponent<city::BuildingControl>();
   t.Step();
   building.SetupALL();
   return building;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "content/city_cut.hpp"
 #include "content/city_layout.hpp"
 #include "content/floor_plan.hpp"
 
@@ -31,7 +32,9 @@ struct BuildingLook {
   std::shared_ptr<platform::Texture> facade;
 };
 
-/// Builds `layout` under `parent`; the new building object.
-platform::GameObject& BuildBuilding(platform::GameObject& parent, const BuildingLayout& layout, const BuildingLook& look);
+/// Builds `layout` under `parent` from its floors as `cut`; the new building object, hidden, so that
+/// its components start only when it is first shown.
+platform::GameObject& BuildBuilding(platform::GameObject& parent, const BuildingLayout& layout, BuildingCut cut,
+                                    const BuildingLook& look);
 
 }  // namespace content

@@ -22,6 +22,7 @@
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/building_builder.hpp"
 #include "content/scenes/effects.hpp"
+#include "content/scenes/map_maker.hpp"
 #include "content/scenes/map_viewer.hpp"
 #include "content/scenes/plane_builder.hpp"
 #include "content/scenes/street_builder.hpp"
@@ -95,7 +96,7 @@ void SetUpMapControl(city::MapControl& map, GameObject& sun, city::PlaneControl&
 
 }  // namespace
 
-CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data) {
+CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int soonest) {
   platform::World& world = scene.GetWorld();
   if (auto* physics = world.GetSystem<platform::PhysicsWorld>()) {
     platform::PhysicsSettings settings = physics->GetSettings();
@@ -124,28 +125,31 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
   look.panes = MakePaint("Window Panes", {0.22f, 0.30f, 0.38f});
   look.facade = FacadeTile();
   CityParts parts{&controllers, camera.GetGameObject().GetParent(), &control, &camera};
+  MapMaker& maker = controllers.AddComponent<MapMaker>();
+  maker._Cities = cities;
+  maker._Look = look;
+  maker._Control = &control;
+  maker._Cutter = std::make_shared<CityCutter>(cities, look.floors, static_cast<std::size_t>(std::max(soonest, 0)));
   for (std::size_t m = 0; m < cities.size(); ++m) {
     const CityLayout& city = cities[m];
     // Only map 0 shows at start; the others would only enter the physics to leave it again.
-    const bool shown = m == 0;
     GameObject& street = BuildStreet(scene, "Street " + std::to_string(m), city.street, data.cars);
-    street.SetActive(shown);
+    street.SetActive(m == 0);
     control._Streets.push_back(&street);
-    GameObject& root = scene.CreateObject("City " + std::to_string(m) + " " + city.name);
-    city::MapControl::Building buildings;
-    for (const BuildingLayout& layout : city.buildings) {
-      GameObject& building = BuildBuilding(root, layout, look);
-      building.SetActive(shown);
-      buildings.building.push_back(building.GetComponent<city::BuildingControl>());
-    }
-    control._Building.push_back(std::move(buildings));
+    maker._Roots.push_back(&scene.CreateObject("City " + std::to_string(m) + " " + city.name));
+    control._Building.emplace_back();
     camera._Views.push_back(FrameCity(city, kFieldOfView, kAspect));
+  }
+  // Map 0 shows from the first frame; the others are made on their first load.
+  if (!cities.empty()) {
+    maker.BuildMap(0);
+    for (city::BuildingControl* building : control._Building.front().building) building->GetGameObject().SetActive(true);
   }
   return parts;
 }
 
 void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map) {
-  CityParts parts = BuildCity(scene, cities, data);
+  CityParts parts = BuildCity(scene, cities, data, map);
   MapViewer& viewer = parts.controllers->AddComponent<MapViewer>();
   viewer._Map = std::clamp(map, 0, static_cast<int>(cities.size()) - 1);
   viewer._Rig = parts.rig;
@@ -157,25 +161,28 @@ std::vector<CityLayout> LoadCityLayouts() {
   return cities;
 }
 
+void BuildViewerScene(platform::Scene& scene, int map) {
+  try {
+    const std::vector<CityLayout> cities = LoadCityLayouts();
+    if (map >= static_cast<int>(cities.size())) {
+      // A map the game does not have is a bad command line, refused like any.
+      platform::Log::Error("--map expects a map number from 0 to " + std::to_string(cities.size() - 1) + ", got '" +
+                           std::to_string(map) + "'");
+      scene.GetWorld().Quit(2);
+      return;
+    }
+    BuildCityScene(scene, cities, LoadGameData(), map);
+    BuildAudio(scene);
+  } catch (const DataError& error) {
+    // A bad data file stops the start-up with the message as it is.
+    platform::Log::Error(error.what());
+    scene.GetWorld().Quit(1);
+  }
+}
+
 void RegisterCityScene(platform::World& world, int map) {
-  world.RegisterScene(kCitySceneName, platform::SceneRecipe{{[map](platform::Scene& scene) {
-                        try {
-                          const std::vector<CityLayout> cities = LoadCityLayouts();
-                          if (map >= static_cast<int>(cities.size())) {
-                            // A map the game does not have is a bad command line, refused like any.
-                            platform::Log::Error("--map expects a map number from 0 to " + std::to_string(cities.size() - 1) +
-                                                 ", got '" + std::to_string(map) + "'");
-                            scene.GetWorld().Quit(2);
-                            return;
-                          }
-                          BuildCityScene(scene, cities, LoadGameData(), map);
-                          BuildAudio(scene);
-                        } catch (const DataError& error) {
-                          // A bad data file stops the start-up with the message as it is.
-                          platform::Log::Error(error.what());
-                          scene.GetWorld().Quit(1);
-                        }
-                      }}});
+  world.RegisterScene(kCitySceneName,
+                      platform::SceneRecipe{{[map](platform::Scene& scene) { BuildViewerScene(scene, map); }}});
 }
 
 }  // namespace content

@@ -40,12 +40,16 @@ struct CityParts {
 };
 
 /// Builds `cities` with the values of `data` into `scene`: the maps, the camera, the sun, the
-/// planes and the city's controllers, with map 0 shown.
-CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data);
+/// planes and the city's controllers, with map 0 made and shown. The other maps are cut on worker
+/// threads, map `soonest` first, and made on their first load.
+CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int soonest);
 /// Builds `cities` with the values of `data` into `scene`; the viewer opens on map `map`.
 void BuildCityScene(platform::Scene& scene, const std::vector<CityLayout>& cities, const GameData& data, int map);
 /// Every map of maps.json, laid out.
 std::vector<CityLayout> LoadCityLayouts();
+/// Builds the game's maps, from its data files, into `scene` with the viewer opening on `map`, and
+/// the sounds; a bad data file or map number quits with a message.
+void BuildViewerScene(platform::Scene& scene, int map);
 /// Registers the scene under kCitySceneName, built from the game's data files, opening on `map`.
 void RegisterCityScene(platform::World& world, int map);
 

@@ -182,7 +182,7 @@ void BuildGame(platform::Scene& scene) {
   const std::vector<ui::MapCard> cards = ui::MapCards(shopSettings, maps);
   platform::World& world = scene.GetWorld();
 
-  CityParts city = BuildCity(scene, cities, data);
+  CityParts city = BuildCity(scene, cities, data, 0);
   city.camera->FrameMap(0);
   BuildAudio(scene);
   GameObject& services = scene.CreateObject("Services");
