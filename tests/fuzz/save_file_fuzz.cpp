@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckOneLine("save file", error.what());
     return 0;
   }
-  for (const Record& record : saved) (void)progress::FitsDesign(record, Record{});
+  for (Record record : saved) (void)progress::FillFromDesign(record, Record{});
   const std::string written = progress::JsonHelper::ToJson(saved);
   try {
     if (progress::JsonHelper::ToJson(progress::JsonHelper::FromJson<Record>(written)) == written) return 0;

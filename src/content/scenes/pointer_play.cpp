@@ -1,7 +1,5 @@
 #include "content/scenes/pointer_play.hpp"
 
-#include "content/city_layout.hpp"
-
 #include "city/building_control.hpp"
 #include "city/map_control.hpp"
 #include "platform/core/behaviour.hpp"
@@ -76,10 +74,6 @@ platform::Vec2 ScreenOf(platform::World& world, platform::Vec3 point) {
 
 platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
   return ScreenOf(world, BuildingFoot(index) + platform::Vec3(0.0f, height, 0.0f));
-}
-
-platform::Vec2 StreetPoint(platform::World& world, int index) {
-  return ScreenOf(world, {BuildingFoot(index).x, 0.0f, kCarLaneZ});
 }
 
 }  // namespace content

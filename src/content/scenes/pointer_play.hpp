@@ -38,8 +38,5 @@ platform::Sequence ArmTrap(platform::Behaviour& owner, const traps::TrapFrame& t
 [[nodiscard]] const std::vector<city::BuildingControl*>& BuildingsInPlay();
 /// The screen point of building `index` (wrapping) of the map in play, `height` up from its foot.
 [[nodiscard]] platform::Vec2 BuildingPoint(platform::World& world, int index, float height);
-/// The screen point of the street in front of building `index` (wrapping) of the map in play, on
-/// the car lane.
-[[nodiscard]] platform::Vec2 StreetPoint(platform::World& world, int index);
 
 }  // namespace content

@@ -143,8 +143,9 @@ platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
     co_return;
   }
   if (gesture == Gesture::kSteer) {
-    // Launched on the street in front of the city, where the player sees it and steers it in.
-    PressAt(GetWorld(), StreetPoint(GetWorld(), middle));
+    // Launched onto the middle tower, where the player sees it land and steers it from there
+    // (the street in front lies under the open trap panel).
+    PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
     co_await StartSequence(Steer());
     co_return;
   }

@@ -71,9 +71,10 @@ std::vector<GameObject*> AddControlPanel(GameObject& panel) {
       .AddComponent<platform::Image>(platform::Vec4(1.0f, 1.0f, 1.0f, 0.8f))
       .SetPointerTarget(false);
   std::vector<GameObject*> controls{&stick};
-  controls.push_back(&AddButton(panel, "Skill 1", {1.0f, 0.0f}, {-260.0f, 80.0f}, Vec2(150.0f), kActionColor, "D").GetGameObject());
-  controls.push_back(&AddButton(panel, "Skill 2", {1.0f, 0.0f}, {-80.0f, 220.0f}, Vec2(150.0f), kActionColor, "F").GetGameObject());
-  controls.push_back(&AddButton(panel, "Back", {1.0f, 0.0f}, {-80.0f, 410.0f}, {220.0f, 90.0f}, kCardColor, "Traps").GetGameObject());
+  // Left of the level's buttons down the right edge and above the banner in the corner.
+  controls.push_back(&AddButton(panel, "Skill 1", {1.0f, 0.0f}, {-545.0f, 60.0f}, Vec2(150.0f), kActionColor, "D").GetGameObject());
+  controls.push_back(&AddButton(panel, "Skill 2", {1.0f, 0.0f}, {-370.0f, 200.0f}, Vec2(150.0f), kActionColor, "F").GetGameObject());
+  controls.push_back(&AddButton(panel, "Back", {1.0f, 0.0f}, {-370.0f, 400.0f}, {220.0f, 90.0f}, kCardColor, "Traps").GetGameObject());
   return controls;
 }
 
