@@ -1,5 +1,6 @@
 #include "city/camera_control.hpp"
 
+#include "city/camera_orbit.hpp"
 #include "platform/core/world.hpp"
 
 namespace city {
@@ -12,10 +13,15 @@ void CameraControl::Jolt(float amplitude, float seconds) { StartSequence(CameraJ
 
 void CameraControl::FrameMap(int map) {
   platform::GameObject* rig = GetGameObject().GetParent();
+  // With the player's orbit between them, the rig is the orbit's parent.
+  CameraOrbit* orbit = rig != nullptr ? rig->GetComponent<CameraOrbit>() : nullptr;
+  if (orbit != nullptr) rig = rig->GetParent();
   if (rig == nullptr || map < 0 || static_cast<std::size_t>(map) >= _Views.size()) return;
   const CameraView& view = _Views[static_cast<std::size_t>(map)];
   rig->SetPosition(view.position);
   rig->LookAt(view.target);
+  // A new map opens on its own view, whatever the player made of the last one.
+  if (orbit != nullptr) orbit->ResetView();
 }
 
 platform::Sequence CameraControl::CameraShake() {

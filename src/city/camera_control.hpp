@@ -33,7 +33,8 @@ class CameraControl final : public base::Controller<CameraControl> {
   void Shake();
   /// Starts a jolt of up to `amplitude` world units that dies away over `seconds`.
   void Jolt(float amplitude, float seconds);
-  /// Moves the rig (the camera's parent) to the view of map `map`; a map with none leaves it be.
+  /// Moves the rig (the camera's parent, or the parent of the player's orbit) to the view of map
+  /// `map` and drops the player's offset; a map with none leaves it be.
   void FrameMap(int map);
 
  protected:

@@ -70,6 +70,33 @@ TEST(InputTest, TouchesKeepTheirOrderAndPhases) {
   EXPECT_EQ(input.GetTouch(0).finger, 8);
 }
 
+// The second button drags the view: it moves the pointer but never presses it, so no tap lands.
+TEST(InputTest, TheSecondButtonAndTheWheelSteerWithoutPressingThePointer) {
+  struct Frame {
+    std::vector<InputEvent> events;
+    bool secondaryDown, secondaryHeld;
+    float wheel;
+    Vec2 position;
+  };
+  const std::vector<Frame> frames = {
+      {{{Kind::kSecondaryDown, {10, 20}}}, true, true, 0.0f, {10, 20}},
+      {{{Kind::kPointerMove, {30, 20}}, {Kind::kWheel, {0, 1}}, {Kind::kWheel, {0, 2}}}, false, true, 3.0f, {30, 20}},
+      {{{Kind::kWheel, {0, -1}}}, false, true, -1.0f, {30, 20}},
+      {{{Kind::kSecondaryUp, {40, 25}}}, false, false, 0.0f, {40, 25}},
+      {{}, false, false, 0.0f, {40, 25}},
+  };
+  Input input;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    for (const InputEvent& e : frames[i].events) input.Push(e);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetSecondaryDown(), frames[i].secondaryDown) << "frame " << i;
+    EXPECT_EQ(input.GetSecondaryHeld(), frames[i].secondaryHeld) << "frame " << i;
+    EXPECT_EQ(input.GetWheel(), frames[i].wheel) << "frame " << i;
+    EXPECT_EQ(input.GetPointerPosition(), frames[i].position) << "frame " << i;
+    EXPECT_FALSE(input.GetPointerDown() || input.GetPointerHeld() || input.GetPointerUp()) << "frame " << i;
+  }
+}
+
 TEST(InputTest, KeysGoDownAreHeldAndGoUp) {
   ScriptedInput script;
   script.Press(1, Key::kD);
@@ -105,7 +132,7 @@ TEST(InputTest, TheControllersStickStaysWhereItWasLastReported) {
 
 TEST(KeyTest, NamesReadBackWhateverTheirCase) {
   for (const auto& [name, key] : {std::pair{"d", Key::kD}, {"F", Key::kF}, {"space", Key::kSpace}, {"F11", Key::kF11},
-                                 {"7", Key::k7}, {"padsouth", Key::kPadSouth}, {"PadEast", Key::kPadEast}}) {
+                                 {"7", Key::k7}, {"padsouth", Key::kPadSouth}, {"PadEast", Key::kPadEast}, {"home", Key::kHome}}) {
     ASSERT_EQ(KeyFromName(name), key) << name;
   }
   EXPECT_EQ(KeyFromName(KeyName(Key::kEscape)), Key::kEscape);
@@ -115,29 +142,35 @@ TEST(KeyTest, NamesReadBackWhateverTheirCase) {
 TEST(ScriptedInputTest, AFilePlaysFrameByFrame) {
   test_support::TempFolder folder;
   const std::string path = folder / "session.txt";
-  test_support::WriteBytes(path, "# a tap, a drag and the two skills\n"
+  test_support::WriteBytes(path, "# a tap, a drag, the two skills, and a drag of the second button with the wheel\n"
                          "2 tap 100 50\n"
                          "\n"
                          "5 down 10 10\n"
                          "6 move 20 30\n"
                          "7 up 20 30\n"
                          "8 press D\n"
-                         "9 key f\n");
+                         "9 key f\n"
+                         "10 rdown 50 60\n"
+                         "11 wheel -2\n"
+                         "12 rup 70 60\n");
   ScriptedInput script;
   ASSERT_TRUE(script.LoadFile(path));
-  EXPECT_EQ(script.GetLastFrame(), 9u);
+  EXPECT_EQ(script.GetLastFrame(), 12u);
   Input input;
   input.AddSource(script);
   std::vector<std::string> seen;
-  for (int frame = 1; frame <= 9; ++frame) {
+  for (int frame = 1; frame <= 12; ++frame) {
     input.BeginFrame();
     if (input.GetPointerDown()) seen.push_back(std::to_string(frame) + " down");
     if (input.GetPointerUp()) seen.push_back(std::to_string(frame) + " up");
     if (input.GetKeyDown(Key::kD)) seen.push_back(std::to_string(frame) + " D");
     if (input.GetKeyDown(Key::kF)) seen.push_back(std::to_string(frame) + " F");
+    if (input.GetSecondaryDown()) seen.push_back(std::to_string(frame) + " rdown");
+    if (input.GetWheel() != 0.0f) seen.push_back(std::to_string(frame) + " wheel " + std::to_string(static_cast<int>(input.GetWheel())));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"2 down", "3 up", "5 down", "7 up", "8 D", "9 F"}));
-  EXPECT_EQ(input.GetPointerPosition(), Vec2(20, 30));
+  EXPECT_EQ(seen, (std::vector<std::string>{"2 down", "3 up", "5 down", "7 up", "8 D", "9 F", "10 rdown", "11 wheel -2"}));
+  EXPECT_EQ(input.GetPointerPosition(), Vec2(70, 60));
+  EXPECT_FALSE(input.GetSecondaryHeld());
 }
 
 TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
@@ -150,6 +183,9 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
       {"x tap 1 1\n", "script.txt:1: expected a frame number, got 'x'"},
       {"3 jump 1 1\n", "script.txt:1: unknown action 'jump'"},
       {"3 down 1\n", "script.txt:1: 'down' expects X Y"},
+      {"3 rdown 1\n", "script.txt:1: 'rdown' expects X Y"},
+      {"3 wheel\n", "script.txt:1: 'wheel' expects STEPS"},
+      {"3 wheel 1 2\n", "script.txt:1: 'wheel' expects STEPS"},
       {"-5 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '-5'"},
       {"0 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '0'"},
       {"+2 tap 1 1\n", "script.txt:1: expected a frame number from 1, got '+2'"},

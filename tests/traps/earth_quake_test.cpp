@@ -155,6 +155,21 @@ TEST(EarthQuakeTest, AResetEndsTheQuakeAndItsBurstsAtOnce) {
   EXPECT_FALSE(g.fx.IsActiveSelf());
 }
 
+// The second button drags the view round: however it crosses the city, the armed trap waits.
+TEST(EarthQuakeTest, ADragOfTheSecondButtonStartsNoQuakeAndATapStillDoes) {
+  QuakeGame g;
+  const platform::Vec2 ground = g.t.ScreenOf(Vec3(0.0f));
+  const std::uint64_t next = g.t.input.GetFrame() + 1;
+  g.t.script.At(next, {platform::InputEvent::Kind::kSecondaryDown, ground});
+  g.t.script.At(next + 1, {platform::InputEvent::Kind::kPointerMove, ground + platform::Vec2(60.0f, 0.0f)});
+  g.t.script.At(next + 2, {platform::InputEvent::Kind::kSecondaryUp, ground + platform::Vec2(60.0f, 0.0f)});
+  g.t.Step(4);
+  EXPECT_FALSE(g.fx.IsActiveSelf());
+  EXPECT_TRUE(g.quake._CanCreate);
+  g.t.Tap(ground);
+  EXPECT_TRUE(g.fx.IsActiveSelf());
+}
+
 TEST(EarthQuakeTest, EveryUseDoesTheFramesBookkeeping) {
   QuakeGame g;
   test_support::ExpectOneUse(g.t, g.quake, {20.0f, 3}, [&] { return g.t.Tap(TrapGame::EmptySky()); });

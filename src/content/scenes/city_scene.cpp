@@ -9,6 +9,7 @@
 #include "base/event_control.hpp"
 #include "city/building_control.hpp"
 #include "city/camera_control.hpp"
+#include "city/camera_orbit.hpp"
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
 #include "city/map_control.hpp"
@@ -59,7 +60,10 @@ void AddSkies(city::MapControl& map, const SkyTable& skies) {
 
 city::CameraControl& BuildCamera(platform::Scene& scene) {
   GameObject& rig = scene.CreateObject("Camera Rig");
-  GameObject& camera = rig.CreateChild("Main Camera");
+  // The player's orbit sits between the rig's view and the camera's shake.
+  GameObject& orbit = rig.CreateChild("Camera Orbit");
+  orbit.AddComponent<city::CameraOrbit>();
+  GameObject& camera = orbit.CreateChild("Main Camera");
   camera.SetTag(platform::Camera::kMainTag);
   camera.AddComponent<platform::Camera>().SetFieldOfView(kFieldOfView);
   camera.AddComponent<platform::AudioListener>();
@@ -124,7 +128,7 @@ CityParts BuildCity(platform::Scene& scene, const std::vector<CityLayout>& citie
   look.curtainGlass->emission = {0.03f, 0.05f, 0.07f};
   look.panes = MakePaint("Window Panes", {0.22f, 0.30f, 0.38f});
   look.facade = FacadeTile();
-  CityParts parts{&controllers, camera.GetGameObject().GetParent(), &control, &camera};
+  CityParts parts{&controllers, camera.GetGameObject().GetParent()->GetParent(), &control, &camera};
   MapMaker& maker = controllers.AddComponent<MapMaker>();
   maker._Cities = cities;
   maker._Look = look;

@@ -19,7 +19,8 @@ Touch* Input::FindTouch(int finger) {
 
 void Input::BeginFrame() {
   ++m_frame;
-  m_pointerDown = m_pointerUp = false;
+  m_pointerDown = m_pointerUp = m_secondaryDown = false;
+  m_wheel = 0.0f;
   m_down.fill(false);
   m_up.fill(false);
   std::erase_if(m_touches, [](const Touch& t) { return t.phase == Touch::Phase::kEnded; });
@@ -48,6 +49,16 @@ void Input::Apply(const InputEvent& event) {
       return;
     case Kind::kStick:
       m_stick = event.position;
+      return;
+    case Kind::kWheel:
+      m_wheel += event.position.y;
+      return;
+    case Kind::kSecondaryDown:
+    case Kind::kSecondaryUp:
+      // The second button presses nothing: it moves the mouse, but the pointer stays up.
+      if (event.kind == Kind::kSecondaryDown && !m_secondaryHeld) m_secondaryDown = true;
+      m_secondaryHeld = event.kind == Kind::kSecondaryDown;
+      m_pointerPosition = event.position;
       return;
     default:
       break;

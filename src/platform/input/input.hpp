@@ -1,6 +1,7 @@
 #pragma once
 // The input state of the current frame: the primary pointer (fed by the mouse and by the
-// first touch), every touch, keys, and a game controller's left stick and face buttons. Read at the start of each frame from its sources.
+// first touch), every touch, the mouse's second button and wheel, keys, and a game controller's
+// left stick and face buttons. Read at the start of each frame from its sources.
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,13 @@ class Input final : public System {
   /// Where the primary pointer is (or was last).
   [[nodiscard]] Vec2 GetPointerPosition() const { return m_pointerPosition; }
 
+  /// The mouse's second button went down this frame.
+  [[nodiscard]] bool GetSecondaryDown() const { return m_secondaryDown; }
+  /// The mouse's second button is down.
+  [[nodiscard]] bool GetSecondaryHeld() const { return m_secondaryHeld; }
+  /// Steps the mouse wheel turned this frame, positive away from the player.
+  [[nodiscard]] float GetWheel() const { return m_wheel; }
+
   /// Fingers on the screen this frame (those lifted this frame included).
   [[nodiscard]] std::size_t GetTouchCount() const { return m_touches.size(); }
   /// Touch `index` in the order the fingers went down; index 0 is the first touch.
@@ -74,6 +82,9 @@ class Input final : public System {
   bool m_pointerDown = false;
   bool m_pointerHeld = false;
   bool m_pointerUp = false;
+  bool m_secondaryDown = false;
+  bool m_secondaryHeld = false;
+  float m_wheel = 0.0f;
   Vec2 m_pointerPosition{0.0f};
   Vec2 m_stick{0.0f};
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::kCount);

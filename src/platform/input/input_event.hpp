@@ -1,7 +1,7 @@
 #pragma once
 // One raw input event, as devices and scripts deliver them. Positions are pixels of the
 // picture, origin at the bottom-left; a game controller's left stick, -1 to 1 each way, x right
-// and y up.
+// and y up. The mouse's second button and its wheel steer the view rather than point.
 
 #include <cstdint>
 #include <vector>
@@ -12,11 +12,16 @@
 namespace platform {
 
 struct InputEvent {
-  enum class Kind : std::uint8_t { kPointerDown, kPointerMove, kPointerUp, kKeyDown, kKeyUp, kStick };
+  enum class Kind : std::uint8_t {
+    kPointerDown, kPointerMove, kPointerUp, kKeyDown, kKeyUp, kStick,
+    // The mouse's second (right) button, at a position; the wheel, turned position.y steps
+    // (positive away from the player).
+    kSecondaryDown, kSecondaryUp, kWheel
+  };
 
   /// What happened.
   Kind kind = Kind::kPointerMove;
-  /// Where, for pointer events; the stick's deflection, for stick events.
+  /// Where, for pointer events; the stick's deflection, for stick events; y the steps, for wheel events.
   Vec2 position{0.0f};
   /// Which key, for key events.
   Key key = Key::kSpace;

@@ -54,7 +54,7 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
     }
     std::string action;
     words >> action;
-    if (action == "down" || action == "move" || action == "up" || action == "tap") {
+    if (action == "down" || action == "move" || action == "up" || action == "tap" || action == "rdown" || action == "rup") {
       float x = 0.0f, y = 0.0f;
       std::string rest;
       if (!(words >> x >> y) || (words >> rest)) return fail("'" + action + "' expects X Y");
@@ -62,11 +62,18 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
       if (action == "tap") {
         parsed.Tap(frame, at);
       } else {
-        const auto kind = action == "down" ? InputEvent::Kind::kPointerDown
-                          : action == "up" ? InputEvent::Kind::kPointerUp
-                                           : InputEvent::Kind::kPointerMove;
+        const auto kind = action == "down"    ? InputEvent::Kind::kPointerDown
+                          : action == "up"    ? InputEvent::Kind::kPointerUp
+                          : action == "rdown" ? InputEvent::Kind::kSecondaryDown
+                          : action == "rup"   ? InputEvent::Kind::kSecondaryUp
+                                              : InputEvent::Kind::kPointerMove;
         parsed.At(frame, {kind, at});
       }
+    } else if (action == "wheel") {
+      float steps = 0.0f;
+      std::string rest;
+      if (!(words >> steps) || (words >> rest)) return fail("'wheel' expects STEPS");
+      parsed.At(frame, {InputEvent::Kind::kWheel, Vec2(0.0f, steps)});
     } else if (action == "key" || action == "keyup" || action == "press") {
       std::string name;
       if (!(words >> name)) return fail("'" + action + "' expects a key name");
@@ -78,7 +85,7 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
         parsed.At(frame, {action == "key" ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, Vec2(0.0f), *key});
       }
     } else {
-      return fail("unknown action '" + action + "' (down, move, up, tap, key, keyup, press)");
+      return fail("unknown action '" + action + "' (down, move, up, tap, rdown, rup, wheel, key, keyup, press)");
     }
   }
   m_events.merge(parsed.m_events);

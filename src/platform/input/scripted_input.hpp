@@ -5,6 +5,9 @@
 //   FRAME move X Y     it moves there
 //   FRAME up X Y       it goes up there
 //   FRAME tap X Y      down at FRAME, up at FRAME + 1
+//   FRAME rdown X Y    the mouse's second button goes down at pixel (X, Y)
+//   FRAME rup X Y      it goes up there
+//   FRAME wheel STEPS  the mouse wheel turns STEPS steps (positive away from the player)
 //   FRAME key NAME     key NAME goes down (names as KeyFromName reads them)
 //   FRAME keyup NAME   it goes up
 //   FRAME press NAME   down at FRAME, up at FRAME + 1

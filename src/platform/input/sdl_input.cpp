@@ -24,6 +24,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::kShift;
     case SDLK_LCTRL: case SDLK_RCTRL: return Key::kControl;
     case SDLK_LALT: case SDLK_RALT: return Key::kAlt;
+    case SDLK_HOME: return Key::kHome;
     default: return std::nullopt;
   }
 }
@@ -92,10 +93,22 @@ void SdlInput::Poll(std::uint64_t /*frame*/, std::vector<InputEvent>& out) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events too; their mouse copies would count twice.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kPointerDown : InputEvent::Kind::kPointerUp,
-                       fromMouse(e.button.x, e.button.y)});
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kPointerDown : InputEvent::Kind::kPointerUp,
+                         fromMouse(e.button.x, e.button.y)});
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+          out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kSecondaryDown : InputEvent::Kind::kSecondaryUp,
+                         fromMouse(e.button.x, e.button.y)});
+        }
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // Some systems report the wheel turned the other way round; ours is away from the player.
+        const float steps = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        out.push_back({InputEvent::Kind::kWheel, Vec2(0.0f, steps)});
+        break;
+      }
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         out.push_back({InputEvent::Kind::kPointerMove, fromMouse(e.motion.x, e.motion.y)});
