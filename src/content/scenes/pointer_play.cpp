@@ -1,5 +1,9 @@
 #include "content/scenes/pointer_play.hpp"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "city/building_control.hpp"
 #include "city/map_control.hpp"
 #include "platform/core/behaviour.hpp"
@@ -71,6 +75,16 @@ platform::Vec2 ScreenOf(platform::World& world, platform::Vec3 point) {
 }
 
 }  // namespace
+
+int NearBuilding(platform::World& world, int rank) {
+  const platform::Vec3 eye = platform::Camera::GetMain(world)->GetGameObject().GetPosition();
+  std::vector<int> order(BuildingsInPlay().size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [eye](int a, int b) {
+    return glm::length(BuildingFoot(a) - eye) < glm::length(BuildingFoot(b) - eye);
+  });
+  return order.empty() ? 0 : order[static_cast<std::size_t>(rank) % order.size()];
+}
 
 platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
   return ScreenOf(world, BuildingFoot(index) + platform::Vec3(0.0f, height, 0.0f));

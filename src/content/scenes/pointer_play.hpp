@@ -36,6 +36,9 @@ platform::Sequence CloseAdvertisement(platform::World& world);
 platform::Sequence ArmTrap(platform::Behaviour& owner, const traps::TrapFrame& trap, double look);
 /// The buildings of the map in play.
 [[nodiscard]] const std::vector<city::BuildingControl*>& BuildingsInPlay();
+/// The index of the building of the map in play that is the `rank`-th nearest to the main camera
+/// (0 the nearest: the front of the city, in full view).
+[[nodiscard]] int NearBuilding(platform::World& world, int rank);
 /// The screen point of building `index` (wrapping) of the map in play, `height` up from its foot.
 [[nodiscard]] platform::Vec2 BuildingPoint(platform::World& world, int index, float height);
 

@@ -128,10 +128,11 @@ void TourSession::Push(platform::InputEvent::Kind kind, platform::Vec2 pixel) co
 }
 
 platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
-  const int middle = static_cast<int>(BuildingsInPlay().size()) / 2;
+  // The towers nearest the camera: the front of the city, in full view of the player.
+  const int front = NearBuilding(GetWorld(), 0);
   if (platform::GameObject* button = trap.GetFireButton()) {
     for (int k = 0; k < kPlacedBeforeButton; ++k) {
-      PressAt(GetWorld(), BuildingPoint(GetWorld(), middle - 1 + k, kAimHeight));
+      PressAt(GetWorld(), BuildingPoint(GetWorld(), NearBuilding(GetWorld(), k), kAimHeight));
       co_await platform::Wait(kLook);
     }
     PressAt(GetWorld(), platform::ScreenPointOf(*button));
@@ -139,19 +140,19 @@ platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
   }
   const Gesture gesture = GestureOf(trap.GetTrapName());
   if (gesture == Gesture::kTap) {
-    PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
+    PressAt(GetWorld(), BuildingPoint(GetWorld(), front, kAimHeight));
     co_return;
   }
   if (gesture == Gesture::kSteer) {
-    // Launched onto the middle tower, where the player sees it land and steers it from there
+    // Launched onto the front tower, where the player sees it land and steers it from there
     // (the street in front lies under the open trap panel).
-    PressAt(GetWorld(), BuildingPoint(GetWorld(), middle, kAimHeight));
+    PressAt(GetWorld(), BuildingPoint(GetWorld(), front, kAimHeight));
     co_await StartSequence(Steer());
     co_return;
   }
   // Down on one building, dragged across its neighbours, lifted at the last.
-  const platform::Vec2 from = BuildingPoint(GetWorld(), middle - 1, kAimHeight);
-  const platform::Vec2 to = BuildingPoint(GetWorld(), middle + 1, kAimHeight);
+  const platform::Vec2 from = BuildingPoint(GetWorld(), NearBuilding(GetWorld(), 1), kAimHeight);
+  const platform::Vec2 to = BuildingPoint(GetWorld(), NearBuilding(GetWorld(), 2), kAimHeight);
   Push(platform::InputEvent::Kind::kPointerDown, from);
   const double start = GetWorld().GetClock().GetTime();
   for (double held = 0.0; held < kHoldSeconds; held = GetWorld().GetClock().GetTime() - start) {
