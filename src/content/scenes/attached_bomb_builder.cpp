@@ -16,12 +16,13 @@ traps::TrapFrame& BuildAttachedBomb(platform::Scene& scene, TrapTuning& tuning) 
   bomb._BombPath = kAttachedBombPath;
   bomb._Bombs.assign(static_cast<std::size_t>(tuning.Field("PoolSize").Int(1, 32)), nullptr);
 
-  // The detonate button sits on a canvas of its own, at the right edge of the screen, clear of
-  // the trap bar along the bottom; the trap shows it while bombs are stuck.
+  // The detonate button sits on a canvas of its own, in the bottom-right corner above the banner,
+  // clear of the trap bar along the bottom and of the level's buttons down the right edge; the
+  // trap shows it while bombs are stuck.
   platform::GameObject& canvas = scene.CreateObject("Attached Bomb UI");
   canvas.AddComponent<platform::Canvas>();
   platform::Button& detonate =
-      ui::AddButton(canvas, "Detonate", {1.0f, 0.5f}, {-40.0f, 0.0f}, {300.0f, 150.0f}, ui::kActionColor, "DETONATE");
+      ui::AddButton(canvas, "Detonate", {1.0f, 0.0f}, {-40.0f, 140.0f}, {300.0f, 150.0f}, ui::kActionColor, "DETONATE");
   detonate.onClick.AddListener([&bomb] { bomb.ActivateBombs(); });
   bomb._ActivateButton = &detonate.GetGameObject();
   return bomb;
