@@ -104,6 +104,13 @@ class TrapGame {
   }
   /// Taps the ground at `point` (its y is ignored).
   double TapGround(platform::Vec3 point) { return Tap(ScreenOf({point.x, 0.0f, point.z})); }
+  /// Presses the ground at `point` (its y is ignored) in the next frame and runs that frame only,
+  /// so what the press launched has had exactly its first frame; the game time of that frame.
+  double PressGround(platform::Vec3 point) {
+    script.Tap(input.GetFrame() + 1, ScreenOf({point.x, 0.0f, point.z}));
+    Step();
+    return Now();
+  }
 
   /// Mission 1's progress (distinct traps used).
   [[nodiscard]] float TrapsUsedMission() const { return missions->_Infor[1].amount; }

@@ -58,18 +58,12 @@ struct PairGame {
 
   GameObject& Entry() const { return *trap._FX1; }
   GameObject& Exit() const { return *trap._FX2; }
-  /// Presses the ground at `point` and runs that frame only.
-  double Press(Vec3 point) {
-    t.script.Tap(t.input.GetFrame() + 1, t.ScreenOf({point.x, 0.0f, point.z}));
-    t.Step();
-    return t.Now();
-  }
 };
 
 TEST(BlackHoleDuoTest, ATapOpensTheEntryThereAndTheExitAboveItAndCountsAUseWithoutTheOverlay) {
   PairGame g;
   const Vec3 point(1.0f, 0.0f, -2.0f);
-  g.Press(point);
+  g.t.PressGround(point);
   ASSERT_TRUE(g.Entry().IsActiveSelf());
   ASSERT_TRUE(g.Exit().IsActiveSelf());
   EXPECT_LT(glm::distance(g.Entry().GetPosition(), point), 1e-3f);
@@ -88,9 +82,9 @@ TEST(BlackHoleDuoTest, ATapOpensTheEntryThereAndTheExitAboveItAndCountsAUseWitho
 
 TEST(BlackHoleDuoTest, LaterTapsMoveTheEntryAndTheExitInTurnAcrossPairsAndNeverDuringTheCooldown) {
   PairGame g;
-  const double opened = g.Press({0.0f, 0.0f, 0.0f});
+  const double opened = g.t.PressGround({0.0f, 0.0f, 0.0f});
   // During the cooldown a tap does nothing.
-  g.Press({5.0f, 0.0f, 5.0f});
+  g.t.PressGround({5.0f, 0.0f, 5.0f});
   EXPECT_LT(glm::length(g.Entry().GetPosition()), 1e-3f);
   g.t.game.StepTo(opened + 0.5);
   const struct {
@@ -101,7 +95,7 @@ TEST(BlackHoleDuoTest, LaterTapsMoveTheEntryAndTheExitInTurnAcrossPairsAndNeverD
     SCOPED_TRACE(tap.point.x);
     GameObject& moved = tap.movesExit ? g.Exit() : g.Entry();
     const Vec3 other = (tap.movesExit ? g.Entry() : g.Exit()).GetPosition();
-    g.Press(tap.point);
+    g.t.PressGround(tap.point);
     EXPECT_LT(glm::distance(moved.GetPosition(), tap.point), 1e-3f);
     EXPECT_EQ((tap.movesExit ? g.Entry() : g.Exit()).GetPosition(), other);
   }
@@ -111,9 +105,9 @@ TEST(BlackHoleDuoTest, LaterTapsMoveTheEntryAndTheExitInTurnAcrossPairsAndNeverD
   EXPECT_FALSE(g.Entry().IsActiveSelf());
   EXPECT_FALSE(g.Exit().IsActiveSelf());
   // The next pair's first move goes on from where the turn stood: the exit.
-  g.Press({0.0f, 0.0f, 0.0f});
+  g.t.PressGround({0.0f, 0.0f, 0.0f});
   g.t.game.StepTo(g.t.Now() + 0.5);
-  g.Press({4.0f, 0.0f, 2.0f});
+  g.t.PressGround({4.0f, 0.0f, 2.0f});
   EXPECT_LT(glm::distance(g.Exit().GetPosition(), Vec3(4.0f, 0.0f, 2.0f)), 1e-3f);
 }
 
@@ -121,7 +115,7 @@ TEST(BlackHoleDuoTest, DebrisDrawnToTheEntrysCentreComesOutOfTheExitFlyingOnTheW
   PairGame g;
   const Vec3 point(0.0f, 0.0f, -3.0f);
   GameObject& probe = g.t.MakeProbe(point + Vec3(0.0f, 0.3f, 4.0f));
-  g.Press(point);
+  g.t.PressGround(point);
   ASSERT_TRUE(IsHeldOn(probe, *g.Entry().GetChild(0)));
   Vec3 inward{0.0f};
   for (int frame = 0; frame < 40 && probe.GetParent() == g.Entry().GetChild(0); ++frame) {
@@ -141,7 +135,7 @@ TEST(BlackHoleDuoTest, BothHolesBlastAtTheirPeriodWhileShownAndAResetLetsGoOfThe
   const Vec3 point(0.0f, 0.0f, -3.0f);
   std::vector<GameObject*> probes;
   for (int k = 0; k < 3; ++k) probes.push_back(&g.t.MakeProbe(point + Vec3(0.3f * k, 0.3f, 5.0f + k)));
-  const double opened = g.Press(point);
+  const double opened = g.t.PressGround(point);
   ASSERT_EQ(g.trap.GetHold().GetCount(), probes.size());
   g.sounds.TakePlayed(PairGame::kTick);
   std::vector<double> blasts;
@@ -153,7 +147,7 @@ TEST(BlackHoleDuoTest, BothHolesBlastAtTheirPeriodWhileShownAndAResetLetsGoOfThe
   ASSERT_EQ(blasts.size(), expected.size()) << "none once the pair has closed at 4 s";
   for (std::size_t k = 0; k < blasts.size(); ++k) EXPECT_NEAR(blasts[k], expected[k], 0.02);
 
-  const double second = g.Press(point + Vec3(0.0f, 0.0f, 1.0f));
+  const double second = g.t.PressGround(point + Vec3(0.0f, 0.0f, 1.0f));
   ASSERT_TRUE(g.Entry().IsActiveSelf());
   ASSERT_LT(g.t.Now() - second, 0.5);
   const bool turn = g.trap._SetupFX2;

@@ -68,20 +68,13 @@ struct HoleGame {
 
   GameObject& Hole(std::size_t i) const { return *trap._FX[i]; }
   GameObject& Swirl(std::size_t i) const { return *Hole(i).GetChild(0); }
-  /// Presses the ground at `point` and runs that frame only: a hole opened there has had its
-  /// first frame.
-  double Press(Vec3 point) {
-    t.script.Tap(t.input.GetFrame() + 1, t.ScreenOf({point.x, 0.0f, point.z}));
-    t.Step();
-    return t.Now();
-  }
   SelectUI& Bar() { return t.game.bar._UI[kType]; }
 };
 
 TEST(BlackHoleTest, AHoleOpensAtTheTapGrowsByItsStepEachFrameAndCountsAUse) {
   HoleGame g;
   const Vec3 point(2.0f, 0.0f, -3.0f);
-  const double used = g.Press(point);
+  const double used = g.t.PressGround(point);
   ASSERT_TRUE(g.Hole(0).IsActiveSelf());
   EXPECT_LT(glm::distance(g.Hole(0).GetPosition(), point), 1e-3f);
   EXPECT_FALSE(g.Hole(1).IsActiveSelf());
@@ -126,7 +119,7 @@ TEST(BlackHoleTest, TheSweepAheadCatchesLooseDebrisOnceTheRadiusReachesItAndHang
     g.trap._SuctionForce = 0.0f;  // the debris stays where it is caught
     const Vec3 centre(0.0f, 0.0f, -4.0f);
     GameObject& probe = g.t.MakeProbe(centre + c.offset + kClear);
-    g.Press(centre);
+    g.t.PressGround(centre);
     int caught = 0;
     for (int frame = 1; frame <= 8 && caught == 0; ++frame) {
       if (frame > 1) g.t.Step();
@@ -150,7 +143,7 @@ TEST(BlackHoleTest, CaughtDebrisIsPulledTowardTheCentreAgainEveryFrameItStaysInT
   g.trap._RotateSpeed = 0.0f;
   const Vec3 centre(0.0f, 0.0f, -4.0f);
   GameObject& probe = g.t.MakeProbe(centre + Vec3(0.0f, 0.0f, 5.0f) + kClear);
-  g.Press(centre);
+  g.t.PressGround(centre);
   const float change = g.trap._SuctionForce * g.t.world.GetClock().GetFixedDeltaTime();
   for (int frame = 1; frame <= 4; ++frame) {
     SCOPED_TRACE(frame);
@@ -181,7 +174,7 @@ TEST(BlackHoleTest, DebrisThatStraysFartherThanTwiceTheRadiusAlongXIsLetGoAndDri
     g.trap._RotateSpeed = 0.0f;
     const Vec3 centre(0.0f, 0.0f, -4.0f);
     GameObject& probe = g.t.MakeProbe(centre + Vec3(0.0f, 0.0f, 2.0f) + kClear);
-    g.Press(centre);
+    g.t.PressGround(centre);
     g.t.Step(6);
     ASSERT_TRUE(IsHeldOn(probe, g.Swirl(0)));
     probe.SetPosition(centre + c.moved + kClear);
@@ -202,7 +195,7 @@ TEST(BlackHoleTest, AHoleBlastsAtItsPeriodFlingsItsDebrisAtTheEndOfItsLifeAndBla
   const Vec3 centre(0.0f, 0.0f, -4.0f);
   const Vec3 out(1.0f, 0.0f, 2.0f);
   GameObject& held = g.t.MakeProbe(centre + out + kClear);
-  const double opened = g.Press(centre);
+  const double opened = g.t.PressGround(centre);
   g.sounds.TakePlayed(HoleGame::kTick);
   std::vector<double> blasts;
   GameObject* afterwards = nullptr;
@@ -235,15 +228,15 @@ TEST(BlackHoleTest, WithThePoolOpenATapOpensNothingAndCountsNothing) {
   HoleGame g;
   g.t.game.shop._Infor[HoleGame::kType].remaining[HoleGame::kId] = 5;
   g.Bar().cooldown[HoleGame::kId] = 0.1f;
-  g.Press({-3.0f, 0.0f, 0.0f});
+  g.t.PressGround({-3.0f, 0.0f, 0.0f});
   g.t.Step();
-  g.Press({3.0f, 0.0f, 0.0f});
+  g.t.PressGround({3.0f, 0.0f, 0.0f});
   g.t.Step();
   ASSERT_TRUE(g.Hole(1).IsActiveSelf());
   ASSERT_TRUE(g.Hole(0).IsActiveSelf());
   ASSERT_EQ(g.trap._FX.size(), 2u);
   const std::size_t events = g.t.EventCount();
-  g.Press({0.0f, 0.0f, 3.0f});
+  g.t.PressGround({0.0f, 0.0f, 3.0f});
   EXPECT_EQ(g.t.EventCount(), events);
   EXPECT_EQ(g.t.game.summary._Amount[3], 30.0f);
   EXPECT_TRUE(g.trap._CanCreate) << "no cooldown";
@@ -254,7 +247,7 @@ TEST(BlackHoleTest, AResetInTheMiddleLetsGoOfAllItsHolesHoldAndLetsItFireAtOnce)
   const Vec3 centre(0.0f, 0.0f, -4.0f);
   std::vector<GameObject*> probes;
   for (int k = 0; k < 5; ++k) probes.push_back(&g.t.MakeProbe(centre + Vec3(0.3f * k, 0.0f, 1.0f + k)));
-  g.Press(centre);
+  g.t.PressGround(centre);
   g.t.Step(3);
   ASSERT_EQ(g.trap.GetHold(0).GetCount(), probes.size());
   ASSERT_FALSE(g.trap._CanCreate);
@@ -267,7 +260,7 @@ TEST(BlackHoleTest, AResetInTheMiddleLetsGoOfAllItsHolesHoldAndLetsItFireAtOnce)
   EXPECT_EQ(g.trap._Radius[0], 0.0f);
   EXPECT_TRUE(g.trap._CanCreate);
   g.t.game.bar.Select(HoleGame::kType, HoleGame::kId);
-  g.Press(centre);
+  g.t.PressGround(centre);
   EXPECT_TRUE(g.Hole(0).IsActiveSelf());
 }
 

@@ -73,13 +73,6 @@ struct CrashGame {
   SelectUI& Bar() { return t.game.bar._UI[kType]; }
   [[nodiscard]] float UsePoints() const { return t.game.summary._Amount[3]; }
   [[nodiscard]] float PlanesDown() const { return t.game.summary._Amount[2]; }
-  /// Presses the pointer on ground point `point` and runs that frame only: the plane, if any, has
-  /// just been placed at its start.
-  double PressGround(Vec3 point) {
-    t.script.Tap(t.input.GetFrame() + 1, t.ScreenOf({point.x, 0.0f, point.z}));
-    t.Step();
-    return t.Now();
-  }
   /// Runs frames until plane `i` has burst; false when it has not within `frames`.
   bool StepUntilBurst(std::size_t i, int frames = 40) {
     for (int k = 0; k < frames && !Plane(i)._Destroyed; ++k) t.Step();
@@ -138,7 +131,7 @@ TEST(PlaneCrashTest, ATapSendsOnePlaneFromNearTheAnchorAtTheTappedPointAndCounts
   const std::size_t events = g.t.EventCount();
 
   const Vec3 point(3.0f, 0.0f, -4.0f);
-  const double used = g.PressGround(point);
+  const double used = g.t.PressGround(point);
   ASSERT_EQ(g.ShownCount(), 1);
   const GameObject& plane = g.PlaneObject(0);
   ExpectStartNearAnchor(g, plane);
@@ -178,7 +171,7 @@ TEST(PlaneCrashTest, WithThePoolInTheAirATapAfterTheCooldownLaunchesNothingButSt
   CrashGame g(1);
   g.SetSpeed(3.0f);  // a long flight, past the cooldown
   const Vec3 target(-3.0f, 0.0f, 3.0f);
-  const double used = g.PressGround(target);
+  const double used = g.t.PressGround(target);
   const float cooldown = g.Bar().cooldown[CrashGame::kId];
   g.t.game.StepTo(used + cooldown);
   ASSERT_TRUE(g.crash._CanCreate);
@@ -187,7 +180,7 @@ TEST(PlaneCrashTest, WithThePoolInTheAirATapAfterTheCooldownLaunchesNothingButSt
   ASSERT_FALSE(g.Plane(0)._Destroyed);
   const float before = glm::distance(plane.GetPosition(), target);
 
-  const double second = g.PressGround({4.0f, 0.0f, -2.0f});
+  const double second = g.t.PressGround({4.0f, 0.0f, -2.0f});
   EXPECT_EQ(g.ShownCount(), 1);
   EXPECT_LT(glm::distance(plane.GetPosition(), target), before) << "the same flight goes on";
   EXPECT_GT(glm::dot(plane.GetForward(), platform::Normalize(target - plane.GetPosition())), 0.9999f);
@@ -210,7 +203,7 @@ TEST(PlaneCrashTest, APoolOfThePlayersPlanesCountsFloorsForTheAirFamilyAndAPoolO
     PlaneTrap& plane = g.Plane(0);
     plane._ExplodeRadius = 4.0f;
     g.SetSpeed(4.0f);  // a unit a frame, to be caught just above the roof
-    g.PressGround(Vec3(0.5f, 0.0f, 0.5f));
+    g.t.PressGround(Vec3(0.5f, 0.0f, 0.5f));
     if (c.shotDown) {
       // Its nose, some 4 ahead of its middle, is then 3 above the roof.
       for (int k = 0; k < 60 && plane.GetGameObject().GetPosition().y > roof + 7.0f; ++k) g.t.Step();
@@ -308,7 +301,7 @@ TEST(PlaneCrashTest, EveryReturnToThePoolPutsThePlaneBackTogether) {
     ASSERT_EQ(plane._Pos, whole);
     ASSERT_EQ(plane._Models, holder.GetChild(holder.GetChildCount() - 1));
 
-    g.PressGround(Vec3(0.0f));
+    g.t.PressGround(Vec3(0.0f));
     ASSERT_TRUE(g.StepUntilBurst(0));
     g.t.Step(2);
     // The burst really took the plane apart.

@@ -69,12 +69,6 @@ struct TornadoGame {
   GameObject& Tornado(std::size_t i) const { return *trap._Tornado[i]; }
   GameObject& Funnel(std::size_t i) const { return *Tornado(i).GetChild(0); }
   SelectUI& Bar() { return t.game.bar._UI[kType]; }
-  /// Presses the ground at `point` and runs that frame only.
-  double Press(Vec3 point) {
-    t.script.Tap(t.input.GetFrame() + 1, t.ScreenOf({point.x, 0.0f, point.z}));
-    t.Step();
-    return t.Now();
-  }
   /// Puts tornado 0 at X = `x` (on its own height and lane), heading for X = `heading`.
   void Aim(float x, float heading) {
     Vec3 at = Tornado(0).GetPosition();
@@ -87,7 +81,7 @@ struct TornadoGame {
 TEST(TornadoControlTest, ATapSetsATornadoDownAboveTheSpotAtItsHeightAndCountsAUse) {
   TornadoGame g;
   const Vec3 point(2.0f, 0.0f, -3.0f);
-  const double used = g.Press(point);
+  const double used = g.t.PressGround(point);
   ASSERT_TRUE(g.Tornado(0).IsActiveSelf());
   EXPECT_FALSE(g.Tornado(1).IsActiveSelf());
   EXPECT_TRUE(g.trap._Check[0]);
@@ -109,7 +103,7 @@ TEST(TornadoControlTest, ATapSetsATornadoDownAboveTheSpotAtItsHeightAndCountsAUs
 
 TEST(TornadoControlTest, ATornadoStepsTowardItsHeadingAndPicksANewOneWithinItsReachAlongXOnly) {
   TornadoGame g;
-  g.Press({0.0f, 0.0f, -3.0f});
+  g.t.PressGround({0.0f, 0.0f, -3.0f});
   g.Aim(0.0f, 3.0f);
   const Vec3 start = g.Tornado(0).GetPosition();
   // A step of 0.25 a frame: on its tenth frame it is 0.5 short of X = 3 and picks a new heading.
@@ -150,7 +144,7 @@ TEST(TornadoControlTest, ItStrikesTheFloorBelowAtItsPeriodAndOnceAfterItHasGoneB
     TornadoGame g;
     g.trap._MoveSpeed = 0.0f;
     if (!c.floorBelow) g.t.data.FloorsLayer = 0;
-    const double set = g.Press({0.0f, 0.0f, 0.0f});
+    const double set = g.t.PressGround({0.0f, 0.0f, 0.0f});
     std::vector<double> strikes;
     while (g.t.Now() < set + 5.5) {
       g.t.Step();
@@ -181,7 +175,7 @@ TEST(TornadoControlTest, ItSucksUpTheDebrisBeneathAndLetsGoOfWhatStraysFartherTh
     g.trap._RotateSpeed = 0.0f;
     const Vec3 spot(1.0f, 0.0f, 1.0f);
     GameObject& probe = g.t.MakeProbe(spot + c.offset);
-    g.Press(spot);
+    g.t.PressGround(spot);
     const Vec3 top = g.Tornado(0).GetPosition();
     if (!c.caught) {
       g.t.Step(3);
@@ -210,9 +204,9 @@ TEST(TornadoControlTest, AtTheEndOfItsLifeItDropsItsDebrisStandsEmptyAMomentAndT
   g.trap._LifeTime = 2.0f;
   g.Bar().cooldown[TornadoGame::kId] = 0.25f;
   GameObject& probe = g.t.MakeProbe({1.0f, 0.5f, 1.0f});
-  const double first = g.Press({1.0f, 0.0f, 1.0f});
+  const double first = g.t.PressGround({1.0f, 0.0f, 1.0f});
   g.t.Step();
-  const double second = g.Press({-5.0f, 0.0f, 1.0f});
+  const double second = g.t.PressGround({-5.0f, 0.0f, 1.0f});
   ASSERT_TRUE(g.Tornado(1).IsActiveSelf());
   ASSERT_TRUE(IsHeldOn(probe, g.Funnel(0)));
   g.t.game.StepTo(first + 2.0);
@@ -236,7 +230,7 @@ TEST(TornadoControlTest, AResetInTheMiddleDropsEverythingTheFunnelsCarryAndLetsI
   TornadoGame g;
   std::vector<GameObject*> probes;
   for (int k = 0; k < 4; ++k) probes.push_back(&g.t.MakeProbe({0.3f * k, 0.5f + 0.5f * k, 0.0f}));
-  g.Press({0.0f, 0.0f, 0.0f});
+  g.t.PressGround({0.0f, 0.0f, 0.0f});
   ASSERT_EQ(g.trap.GetHold(0).GetCount(), probes.size());
   g.t.game.bar.ResetALL();
   EXPECT_FALSE(g.Tornado(0).IsActiveSelf());
