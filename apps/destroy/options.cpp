@@ -115,6 +115,8 @@ const std::vector<OptionRule>& Rules() {
          return std::string();
        },
        true},
+      {"--soak", "", "play with a seeded random player that arms every trap in turn and presses what it sees, until --frames",
+       [](Options& o, std::string_view) { o.soak = true; return std::string(); }},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };

@@ -45,6 +45,10 @@ struct Options {
   bool tour = false;
   /// The traps of the tour by controller name; empty: every trap that is built, in bar order.
   std::vector<std::string> tourTraps;
+  /// Play with the seeded random player of long runs until the frame limit.
+  bool soak = false;
+  /// Whether a session plays the game by itself (the demo, the tour, the random player).
+  [[nodiscard]] bool SelfRunning() const { return demo || tour || soak; }
   /// Print the usage text and exit.
   bool help = false;
 };

@@ -16,6 +16,7 @@
 #include "content/scenes/game_systems.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/launch_scenes.hpp"
+#include "content/scenes/soak_session.hpp"
 #include "content/scenes/tour_session.hpp"
 #include "content/ui/panels_scene.hpp"
 #include "content/ui/shop_scene.hpp"
@@ -55,7 +56,7 @@ int RunBench(const Options& options) {
 std::string FirstScene(const Options& options) {
   if (!options.scene.empty()) return options.scene;
   if (options.map >= 0 && !options.tour) return content::kCitySceneName;
-  return options.skipSplash || options.demo || options.tour ? content::kLoadingSceneName : content::kSplashSceneName;
+  return options.skipSplash || options.SelfRunning() ? content::kLoadingSceneName : content::kSplashSceneName;
 }
 
 // A tour writes to a folder of its own unless told: the player's saves are never touched.
@@ -100,7 +101,7 @@ int Run(const Options& options) {
   platform::ScriptedInput script;
   if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
   platform::World world(options.seed);
-  if (options.demo || options.tour) {
+  if (options.SelfRunning()) {
     // A self-running session keeps time by its own frames: the wall clock follows game time from
     // the start, so the loading panels close on the same frame and it plays alike on every machine.
     platform::Clock& clock = world.GetClock();
@@ -121,6 +122,7 @@ int Run(const Options& options) {
   if (!world.LoadScene(first)) return 1;
   content::DemoFigures demo;
   content::TourFigures tour;
+  content::SoakFigures soak;
   bool sessionStarted = false;
 
   platform::FrameLoopSettings loop;
@@ -134,12 +136,14 @@ int Run(const Options& options) {
   // the same pictures on every machine.
   presentation->GetRender().SetRenderScaleGovernor(loop.fixedDt <= 0.0f);
   loop.beforeFrame = [&] {
-    if ((options.demo || options.tour) && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
-      platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : "Tour");
+    if (options.SelfRunning() && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
+      platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : options.tour ? "Tour" : "Soak");
       if (options.demo) {
         session.AddComponent<content::DemoSession>(&demo);
-      } else {
+      } else if (options.tour) {
         session.AddComponent<content::TourSession>(options.tourTraps, std::max(options.map, 0), &tour);
+      } else {
+        session.AddComponent<content::SoakSession>(options.seed, &soak);
       }
       sessionStarted = true;
     }
@@ -172,6 +176,12 @@ int Run(const Options& options) {
               << "tour_" << trap.name << "_p99_frame_ms: " << trap.p99FrameMs << "\n";
     }
     figures << "tour_traps: " << tour.traps.size() << "\n";
+  }
+  if (options.soak) {
+    figures << "soak_traps: " << soak.traps << "\n"
+            << "soak_traps_armed: " << soak.armed.size() << "\n"
+            << "soak_presses: " << soak.presses << "\n";
+    if (!soak.error.empty()) Log::Error(soak.error);
   }
   std::fputs(figures.str().c_str(), stdout);
   std::fflush(stdout);  // figures must reach the pipe even if a sanitizer ends the process at exit

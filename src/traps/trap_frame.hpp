@@ -73,6 +73,8 @@ class TrapFrame : public platform::Behaviour {
   [[nodiscard]] const TrapUse& GetUse() const { return m_use; }
   /// Uses counted since the scene began.
   [[nodiscard]] int GetUseCount() const { return m_useCount; }
+  /// Whether the trap bar has this trap armed.
+  [[nodiscard]] bool IsArmed() const;
 
  protected:
   TrapFrame(std::string_view name, const TrapUse& use) : m_name(name), m_use(use) {}
@@ -93,8 +95,6 @@ class TrapFrame : public platform::Behaviour {
 
   /// The use bookkeeping, in order; traps that count uses their own way call it themselves.
   void CountUse();
-  /// Whether the trap bar has this trap armed.
-  [[nodiscard]] bool IsArmed() const;
   /// Casts the ray from the camera through the pointer onto what a tap can land on; false when it
   /// finds nothing.
   bool CastTap(platform::RaycastHit& hit);

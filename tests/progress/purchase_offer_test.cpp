@@ -135,6 +135,8 @@ TEST(PurchaseOfferTest, AKillAtAnyMomentOfAPurchaseLeavesTheGoldOrTheGoods) {
   } moments[] = {
       {"as the first file after the press is renamed into place", "before-rename"},
       {"just after that file is in place", "after-rename"},
+      {"as the first preference after the press (the gold) is committed", "before-commit"},
+      {"just after that preference is committed", "after-commit"},
       {"as soon as the press returns", nullptr},
   };
   for (const PurchasePath& path : Paths()) {

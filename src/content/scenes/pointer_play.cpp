@@ -15,11 +15,19 @@
 #include "platform/render/camera.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/ui_point.hpp"
+#include "progress/shop_control.hpp"
+#include "progress/trap_bar_view.hpp"
 #include "shell/loading.hpp"
 #include "traps/select_trap.hpp"
 #include "traps/trap_frame.hpp"
 
 namespace content {
+namespace {
+
+// Seconds for the level's map to load and settle after the play button.
+constexpr double kSettleSeconds = 1.5;
+
+}  // namespace
 
 bool LoadingPanelsUp() {
   const shell::Loading* loading = shell::Loading::ins;
@@ -55,6 +63,23 @@ platform::Sequence ArmTrap(platform::Behaviour& owner, const traps::TrapFrame& t
     PressAt(owner.GetWorld(), platform::ScreenPointOf(*button));
     co_await platform::Wait(look);
   }
+}
+
+const traps::TrapFrame* UnlockForSession(const std::vector<traps::TrapFrame*>& traps) {
+  progress::ShopControl& shop = *progress::ShopControl::ins;
+  for (const traps::TrapFrame* trap : traps) {
+    if (!shop.GrantTrap(trap->_Type, trap->_ID)) return trap;
+  }
+  if (progress::TrapBarView::link != nullptr) progress::TrapBarView::link->UpdateTraps();
+  return nullptr;
+}
+
+platform::Sequence EnterLevel(platform::Behaviour& owner) {
+  co_await owner.StartSequence(CloseAdvertisement(owner.GetWorld()));
+  const platform::GameObject* play = owner.GetGameObject().GetScene().Find("Canvas/Home UI/Play");
+  if (play == nullptr || !play->IsActiveInHierarchy()) co_return;
+  PressAt(owner.GetWorld(), platform::ScreenPointOf(*play));
+  co_await platform::Wait(kSettleSeconds);
 }
 
 const std::vector<city::BuildingControl*>& BuildingsInPlay() {

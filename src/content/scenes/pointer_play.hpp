@@ -34,6 +34,12 @@ platform::Sequence CloseAdvertisement(platform::World& world);
 /// Arms `trap` as a player does: its family's tab, then its button, each pressed once any
 /// advertisement is closed and followed by `look` seconds; `owner` runs the waits.
 platform::Sequence ArmTrap(platform::Behaviour& owner, const traps::TrapFrame& trap, double look);
+/// Makes every trap of `traps` the player's for a self-running session (its own data folder
+/// keeps the grants) and refreshes the bar; the first trap that could not be granted, or null.
+[[nodiscard]] const traps::TrapFrame* UnlockForSession(const std::vector<traps::TrapFrame*>& traps);
+/// Goes from the home screen into the level through its play button, once any advertisement
+/// is closed, and waits for the map to settle; nothing when the home screen is not up.
+platform::Sequence EnterLevel(platform::Behaviour& owner);
 /// The buildings of the map in play.
 [[nodiscard]] const std::vector<city::BuildingControl*>& BuildingsInPlay();
 /// The index of the building of the map in play that is the `rank`-th nearest to the main camera

@@ -15,9 +15,7 @@
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/ui/ui_point.hpp"
-#include "progress/shop_control.hpp"
 #include "progress/summary_counter.hpp"
-#include "progress/trap_bar_view.hpp"
 #include "traps/select_trap.hpp"
 #include "traps/trap_frame.hpp"
 
@@ -226,19 +224,12 @@ platform::Sequence TourSession::Play() {
     co_return;
   }
   // Every trap is the player's for the tour: the tour's own data folder keeps the grants.
-  progress::ShopControl& shop = *progress::ShopControl::ins;
-  for (const traps::TrapFrame* trap : traps) {
-    if (!shop.GrantTrap(trap->_Type, trap->_ID)) m_figures->error = "the tour could not unlock " + std::string(trap->GetTrapName());
-  }
-  if (!m_figures->error.empty()) {
+  if (const traps::TrapFrame* refused = UnlockForSession(traps)) {
+    m_figures->error = "the tour could not unlock " + std::string(refused->GetTrapName());
     GetWorld().Quit();
     co_return;
   }
-  if (progress::TrapBarView::link != nullptr) progress::TrapBarView::link->UpdateTraps();
-  const platform::GameObject& play = *GetGameObject().GetScene().Find("Canvas/Home UI/Play");
-  co_await StartSequence(CloseAdvertisement(GetWorld()));
-  PressAt(GetWorld(), platform::ScreenPointOf(play));
-  co_await platform::Wait(kSettle);
+  co_await StartSequence(EnterLevel(*this));
   for (traps::TrapFrame* trap : traps) co_await StartSequence(PlayTrap(*trap));
   m_figures->finished = true;
   GetWorld().Quit();

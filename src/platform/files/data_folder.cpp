@@ -26,10 +26,6 @@ DataFolder::FaultHook& Hook() {
   return hook;
 }
 
-void ReachStage(std::string_view stage) {
-  if (Hook()) Hook()(stage);
-}
-
 std::string Quoted(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);
@@ -86,6 +82,10 @@ bool DataFolder::IsSafeName(std::string_view name) {
 }
 
 void DataFolder::SetFaultHookForTests(FaultHook hook) { Hook() = std::move(hook); }
+
+void DataFolder::ReachStage(std::string_view stage) {
+  if (Hook()) Hook()(stage);
+}
 
 DataFolder::DataFolder(std::string root) : m_root(std::move(root)) {
   while (m_root.size() > 1 && m_root.back() == '/') m_root.pop_back();

@@ -14,7 +14,8 @@ class DataFolder {
  public:
   /// The largest file Read takes: saves are a few kilobytes, so anything past this is no save.
   static constexpr long kLargestFile = 16L * 1024 * 1024;
-  /// Receives the stage an atomic write has reached ("before-rename", "after-rename").
+  /// Receives the stage an atomic write has reached: a save file's ("before-rename",
+  /// "after-rename") or a preference's ("before-commit", "after-commit").
   using FaultHook = std::function<void(std::string_view stage)>;
 
   /// The folder to use: `option` (--data-dir) if set, else $DESTROY_DATA_DIR, else SDL's pref
@@ -24,6 +25,8 @@ class DataFolder {
   [[nodiscard]] static bool IsSafeName(std::string_view name);
   /// Calls `hook` at each stage of every atomic write; tests kill the process there (null clears).
   static void SetFaultHookForTests(FaultHook hook);
+  /// Tells the hook, if any, that a write has reached `stage`.
+  static void ReachStage(std::string_view stage);
 
   /// A folder rooted at `root` (trailing separators are dropped).
   explicit DataFolder(std::string root);

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/files/data_folder.hpp"
 #include "platform/files/file_moves.hpp"
 #include "platform/log/log.hpp"
 
@@ -35,6 +36,15 @@ struct Attempt {
   sqlite3* db = nullptr;
   std::string reason;
 };
+
+// Runs a bound write statement, which commits at once; the kill tests stop the process just
+// before or after the commit.
+bool StepWrite(sqlite3_stmt* statement) {
+  DataFolder::ReachStage("before-commit");
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  DataFolder::ReachStage("after-commit");
+  return done;
+}
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
@@ -389,7 +399,7 @@ bool Preferences::HasKey(std::string_view key) const {
 bool Preferences::SetInt(std::string_view key, int value) {
   Rewind rewind(m_set);
   if (BindText(m_set, 1, key) && sqlite3_bind_int(m_set, 2, value) == SQLITE_OK &&
-      sqlite3_step(m_set) == SQLITE_DONE)
+      StepWrite(m_set))
     return true;
   return WriteFailed("write", key);
 }
@@ -401,27 +411,27 @@ bool Preferences::SetFloat(std::string_view key, float value) {
   }
   Rewind rewind(m_set);
   if (BindText(m_set, 1, key) && sqlite3_bind_double(m_set, 2, value) == SQLITE_OK &&
-      sqlite3_step(m_set) == SQLITE_DONE)
+      StepWrite(m_set))
     return true;
   return WriteFailed("write", key);
 }
 
 bool Preferences::SetString(std::string_view key, std::string_view value) {
   Rewind rewind(m_set);
-  if (BindText(m_set, 1, key) && BindText(m_set, 2, value) && sqlite3_step(m_set) == SQLITE_DONE)
+  if (BindText(m_set, 1, key) && BindText(m_set, 2, value) && StepWrite(m_set))
     return true;
   return WriteFailed("write", key);
 }
 
 bool Preferences::DeleteKey(std::string_view key) {
   Rewind rewind(m_delete);
-  if (BindText(m_delete, 1, key) && sqlite3_step(m_delete) == SQLITE_DONE) return true;
+  if (BindText(m_delete, 1, key) && StepWrite(m_delete)) return true;
   return WriteFailed("delete", key);
 }
 
 bool Preferences::DeleteAll() {
   Rewind rewind(m_deleteAll);
-  if (sqlite3_step(m_deleteAll) == SQLITE_DONE) return true;
+  if (StepWrite(m_deleteAll)) return true;
   Log::Error("preferences: could not delete every key in '" + m_path + "': " + sqlite3_errmsg(m_db));
   return false;
 }

@@ -43,6 +43,8 @@ class UiSystem final : public System, public OverlayLayer {
   /// Something drawn over every canvas outside the UI tree (the debug overlay) that takes the
   /// pointer at the pixels where `claims` answers true: no control below it is pressed there.
   void SetPointerClaim(std::function<bool(Vec2 screen)> claims) { m_claim = std::move(claims); }
+  /// The control a press at the pixel `screen` would reach (the topmost), or null.
+  [[nodiscard]] UiControl* GetControlAt(Vec2 screen) const { return ControlOf(HitTest(screen)); }
   /// The control the pointer holds, or null.
   [[nodiscard]] UiControl* GetPressed() const { return m_pressed; }
   /// Drops a control that stops being live from the press in progress.
