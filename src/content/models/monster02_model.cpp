@@ -141,13 +141,14 @@ StateMaker Roar(const Rig& rig) {
 GameObject& BuildMonster02(GameObject& parent) {
   GameObject& model = parent.CreateChild("Monster02");
   model.SetActive(false);
+  model.SetLocalScale(Vec3(kMonster02Size));
   Rig rig(model);
   BuildBody(rig);
   rig.Dress();
   AddCheckPoints(model, kMonster02CheckPoints);
   GameObject& roar = model.CreateChild("Roar FX");
   roar.SetLocalPose(kRoarMouth, platform::FromEuler({kRoarAim, 0.0f, 0.0f}));
-  roar.AddComponent<platform::ParticleEffect>(RoarBlast());
+  roar.AddComponent<platform::ParticleEffect>(Grown(RoarBlast(), kMonster02Size));
   roar.SetActive(false);
   AddAnimator(model, {JumpBite(rig), Roar(rig)});
   return model;
