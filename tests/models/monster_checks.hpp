@@ -100,6 +100,21 @@ inline Measure Opening(std::string head, std::string jaw) {
   };
 }
 
+/// The lowest and highest world Y of every vertex the model draws.
+inline platform::Vec2 HeightSpan(const platform::GameObject& model) {
+  std::vector<platform::MeshFilter*> filters;
+  model.GetComponentsInChildren(filters, true);
+  platform::Vec2 span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+  for (const platform::MeshFilter* filter : filters) {
+    if (filter->GetMesh() == nullptr) continue;
+    for (const platform::Vec3& p : filter->GetMesh()->positions) {
+      const float y = filter->GetGameObject().TransformPoint(p).y;
+      span = {std::min(span.x, y), std::max(span.y, y)};
+    }
+  }
+  return span;
+}
+
 /// The world point at the front of a head's skin: the tip of its snout.
 inline platform::Vec3 SnoutOf(const platform::GameObject& head) {
   const platform::Bounds& bounds = head.Find("Skin")->GetComponent<platform::MeshFilter>()->GetMesh()->GetBounds();

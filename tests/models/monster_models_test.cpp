@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <span>
 #include <string>
@@ -189,6 +190,23 @@ TEST_P(MonsterModelTest, ACopyKeepsTheTreeAndTheStatesAndMovesOnlyItself) {
   copied->Advance(0.3f);
   EXPECT_GT(PoseGap(PoseOf(copy), original), 0.05f);
   EXPECT_LT(PoseGap(PoseOf(model), original), 1e-6f);
+}
+
+TEST_P(MonsterModelTest, ItIsAboutAsTallAsAMidTowerOfTheFirstCityAndReachesItsOrigin) {
+  // The first city's towers stand 40 to 110 units high; a giant among them is as tall as a mid
+  // one. The walkers stand on their origin, the flyer hangs below it: each reaches it.
+  platform::Vec2 reach{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+  for (const StateCase& state : GetParam().states) {
+    for (const float t : {0.2f, 0.45f, 0.7f}) {
+      PoseAt(state.name, t);
+      const platform::Vec2 span = test_support::HeightSpan(model);
+      reach = {std::min(reach.x, span.x), std::max(reach.y, span.y)};
+    }
+  }
+  EXPECT_GT(reach.y - reach.x, 30.0f);
+  EXPECT_LT(reach.y - reach.x, 100.0f);
+  EXPECT_LT(reach.x, 0.5f) << "it reaches down to its origin";
+  EXPECT_GT(reach.y, -0.5f) << "it reaches up to its origin";
 }
 
 TEST_P(MonsterModelTest, ItsCollidersAreTriggersOnTheMonsterLayer) {

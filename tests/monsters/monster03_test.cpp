@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "content/assets.hpp"
 #include "platform/core/math.hpp"
 #include "support/monster_fixture.hpp"
 #include "support/trap_use.hpp"
@@ -86,6 +89,32 @@ TEST(Monster03Test, ItCrawlsInThenExhalesOnItsTicksWhileBackingOutAndResetsWhere
   EXPECT_FALSE(g.sounds.Playing(0));
   EXPECT_TRUE(g.monster._CanCreate) << "its course re-arms it at once";
   EXPECT_TRUE(g.monster._StartRoar);
+}
+
+TEST(Monster03Test, WithTheShippedValuesItsJetPlaysItsWholeTimeBeforeItHasBackedOut) {
+  // The back-out starts with the jet, so the crawl must be slow enough for every tick of the jet
+  // and the turn to "crawlBackwards" to come before the monster is back where it came from.
+  std::ifstream file(content::AssetPath("traps.json"));
+  const nlohmann::json shipped = nlohmann::json::parse(file)["Monster03"];
+  GasGame g;
+  g.monster._MoveSpeed = shipped["MoveSpeed"].get<float>();
+  g.monster._RateCheck = shipped["RateCheck"].get<float>();
+  g.monster._RoarTime = shipped["RoarTime"].get<float>();
+  const double tapped = g.Tap({-40.0f, 0.0f, 0.0f});
+  while (g.monster._StartRoar && g.Now() - tapped < 30.0) g.Step();
+  ASSERT_FALSE(g.monster._StartRoar) << "it reaches its edge";
+  g.sounds.TakePlayed(1);
+  int jets = 0;
+  bool turned = false;
+  while (g.Model().IsActiveSelf() && g.Now() - tapped < 60.0) {
+    g.Step();
+    if (g.sounds.TakePlayed(1)) ++jets;
+    turned = turned || g.State() == "crawlBackwards";
+  }
+  int expected = 0;
+  for (float count = 0.0f; count < g.monster._RoarTime; count += g.monster._RateCheck) ++expected;
+  EXPECT_EQ(jets, expected);
+  EXPECT_TRUE(turned) << "the jet ran out and it crawled backwards before it was gone";
 }
 
 TEST(Monster03Test, ItsSnoutBlastsOnEveryTickFromTheLaunch) {

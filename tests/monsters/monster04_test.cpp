@@ -125,6 +125,27 @@ TEST(Monster04Test, EachBlowBlastsItsReachEveryTickForItsTimeWhileItStandsThenIt
   }
 }
 
+TEST(Monster04Test, StandingStillAfterAWalkItRoarsEveryFourSecondsUntilItWalksAgain) {
+  BruteGame g;
+  g.Land({-50.0f, 0.0f, 0.0f});
+  g.Hold(Key::kUp);
+  g.Step(20);
+  g.Release(Key::kUp);
+  g.Step();
+  const double released = g.Now();
+  ASSERT_EQ(g.State(), "idle");
+  g.sounds.TakePlayed(1);  // the launch's roar; the landing stomps that share it are over
+  std::vector<double> roars;
+  while (g.Now() - released < 10.0) {
+    g.Step();
+    if (g.sounds.TakePlayed(1)) roars.push_back(std::round((g.Now() - released) * 20.0) / 20.0);
+  }
+  EXPECT_EQ(roars, (std::vector<double>{4.0, 8.0}));
+  g.Hold(Key::kUp);
+  g.Step(100);
+  EXPECT_FALSE(g.sounds.TakePlayed(1)) << "walking again ends the roars";
+}
+
 TEST(Monster04Test, TheSkillsDoNothingWhileItIsNotOut) {
   BruteGame g;
   for (const Key key : {Key::kD, Key::kF}) {

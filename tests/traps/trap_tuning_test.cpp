@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/assets.hpp"
+#include "content/models/monster_models.hpp"
 #include "content/scenes/effects.hpp"
 #include "content/scenes/trap_builders.hpp"
 #include "content/shop_settings.hpp"
@@ -195,6 +196,8 @@ TEST(TrapTuningTest, TheShippedValuesReachTheirTrapsOnTheSlotsTheirNamesHave) {
   const monsters::Monster01& crawler = *monsters::Monster01::ins;
   EXPECT_EQ(crawler._EndX[1], file["Monster01"]["EndX"][1].get<float>());
   EXPECT_EQ(crawler._CheckPosition.size(), crawler._Radius.size());
+  // The blasts grow with the model, so each keeps the size of the limb it lands with.
+  EXPECT_FLOAT_EQ(crawler._Radius[0], content::kMonster01CheckPoints[0].radius * content::kMonster01Size);
   EXPECT_EQ(crawler._Type, 3);
   EXPECT_EQ(crawler._ID, 0);
   // The street's ends are read left to right; the hopper keeps the right end first.

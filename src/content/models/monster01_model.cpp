@@ -13,7 +13,7 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 
-constexpr Vec3 kScales{0.30f, 0.38f, 0.22f};
+constexpr Vec3 kScales{0.24f, 0.50f, 0.14f};
 constexpr Vec3 kBelly{0.70f, 0.66f, 0.45f};
 constexpr Vec3 kBone{0.86f, 0.80f, 0.64f};
 constexpr Vec3 kMouth{0.55f, 0.12f, 0.12f};
@@ -106,6 +106,7 @@ StateMaker CrawlAttack(const Rig& rig, const char* name, const char* leg, const 
 GameObject& BuildMonster01(GameObject& parent) {
   GameObject& model = parent.CreateChild("Monster01");
   model.SetActive(false);
+  model.SetLocalScale(Vec3(kMonster01Size));
   Rig rig(model);
   BuildBody(rig);
   rig.Dress();

@@ -109,8 +109,13 @@ StateMaker JumpBite(const Rig& rig) {
     state.Keys(std::string(side) + " Arm",
                {{0.0f}, {0.4f, {-70.0f, 0.0f, 0.0f}}, {0.7f, {-20.0f, 0.0f, 0.0f}}, {kHop}});
   }
-  state.Keys("Body",
-             {{0.0f}, {0.15f, {-12.0f, 0.0f, 0.0f}}, {0.5f, {15.0f, 0.0f, 0.0f}}, {0.85f, {5.0f, 0.0f, 0.0f}}, {kHop}});
+  // The legs thrown straight lift the body with them, so the feet push off the ground rather
+  // than through it.
+  state.Keys("Body", {{0.0f},
+                      {0.15f, {-12.0f, 0.0f, 0.0f}, {0.0f, 2.6f, 0.0f}},
+                      {0.5f, {15.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
+                      {0.85f, {5.0f, 0.0f, 0.0f}, {0.0f, 0.6f, 0.0f}},
+                      {kHop}});
   state.Keys("Head", {{0.0f}, {0.3f, {-15.0f, 0.0f, 0.0f}}, {0.5f, {12.0f, 0.0f, 0.0f}}, {kHop}});
   state.Keys("Jaw", {{0.0f}, {0.3f, {40.0f, 0.0f, 0.0f}}, {0.5f}, {kHop}});
   state.Wave("Tail 1", {.euler = {15.0f, 0.0f, 0.0f}, .phase = 0.25f});
@@ -141,13 +146,14 @@ StateMaker Roar(const Rig& rig) {
 GameObject& BuildMonster02(GameObject& parent) {
   GameObject& model = parent.CreateChild("Monster02");
   model.SetActive(false);
+  model.SetLocalScale(Vec3(kMonster02Size));
   Rig rig(model);
   BuildBody(rig);
   rig.Dress();
   AddCheckPoints(model, kMonster02CheckPoints);
   GameObject& roar = model.CreateChild("Roar FX");
   roar.SetLocalPose(kRoarMouth, platform::FromEuler({kRoarAim, 0.0f, 0.0f}));
-  roar.AddComponent<platform::ParticleEffect>(RoarBlast());
+  roar.AddComponent<platform::ParticleEffect>(Grown(RoarBlast(), kMonster02Size));
   roar.SetActive(false);
   AddAnimator(model, {JumpBite(rig), Roar(rig)});
   return model;

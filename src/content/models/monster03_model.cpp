@@ -16,7 +16,7 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 
-constexpr Vec3 kHide{0.25f, 0.42f, 0.40f};
+constexpr Vec3 kHide{0.12f, 0.48f, 0.42f};
 constexpr Vec3 kBelly{0.75f, 0.78f, 0.55f};
 constexpr Vec3 kBone{0.85f, 0.85f, 0.75f};
 constexpr Vec3 kGas{0.55f, 1.0f, 0.20f};
@@ -116,6 +116,7 @@ StateMaker ExhaleGas(const Rig& rig) {
 GameObject& BuildMonster03(GameObject& parent) {
   GameObject& model = parent.CreateChild("Monster03");
   model.SetActive(false);
+  model.SetLocalScale(Vec3(kMonster03Size));
   Rig rig(model);
   BuildBody(rig);
   rig.Dress();
@@ -126,7 +127,8 @@ GameObject& BuildMonster03(GameObject& parent) {
   // The jet pours from the mouth toward this far end.
   GameObject& jet = gas.CreateChild("Jet");
   jet.SetLocalPosition(kMouth - kJetEnd);
-  jet.AddComponent<platform::ParticleEffect>(GasJet(kJetEnd - kMouth, glm::length(kJetEnd - kMouth)));
+  jet.AddComponent<platform::ParticleEffect>(
+      Grown(GasJet(kJetEnd - kMouth, glm::length(kJetEnd - kMouth)), kMonster03Size));
   gas.SetActive(false);
   AddAnimator(model, {CrawlState(rig, "crawlForward", 1.0f), ExhaleGas(rig), CrawlState(rig, "crawlBackwards", -1.0f)});
   return model;

@@ -13,8 +13,9 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 
-constexpr Vec3 kHide{0.28f, 0.26f, 0.30f};
-constexpr Vec3 kPlates{0.55f, 0.45f, 0.38f};
+// Rust-red rock with ember plates: warm against the cool facades and the sky.
+constexpr Vec3 kHide{0.50f, 0.22f, 0.12f};
+constexpr Vec3 kPlates{0.95f, 0.55f, 0.15f};
 constexpr Vec3 kBone{0.90f, 0.85f, 0.70f};
 constexpr Vec3 kMouth{0.50f, 0.10f, 0.10f};
 constexpr Vec3 kEyes{1.0f, 0.20f, 0.10f};
@@ -198,6 +199,7 @@ StateMaker Combo(const Rig& rig) {
 GameObject& BuildMonster04(GameObject& parent) {
   GameObject& model = parent.CreateChild("Monster04");
   model.SetActive(false);
+  model.SetLocalScale(Vec3(kMonster04Size));
   Rig rig(model);
   BuildBody(rig);
   rig.Dress();

@@ -200,6 +200,7 @@ StateMaker Spit(const Rig& rig) {
 GameObject& BuildMonster05(GameObject& parent) {
   GameObject& model = parent.CreateChild("Monster05");
   model.SetActive(false);
+  model.SetLocalScale(Vec3(kMonster05Size));
   Rig rig(model);
   BuildBody(rig);
   rig.Dress();
@@ -207,7 +208,7 @@ GameObject& BuildMonster05(GameObject& parent) {
   model.CreateChild("Mouth").SetLocalPosition(kMouth);
   GameObject& breath = model.CreateChild("Breath FX");
   breath.SetLocalPosition(kMouth + kBreathLead * BreathDirection());
-  breath.AddComponent<platform::ParticleEffect>(FireBreath(BreathDirection(), kBreathReach));
+  breath.AddComponent<platform::ParticleEffect>(Grown(FireBreath(BreathDirection(), kBreathReach), kMonster05Size));
   breath.SetActive(false);
   // It flies by its velocity, at its own height: no gravity, and turned only by its controller.
   platform::RigidBodySettings flight;

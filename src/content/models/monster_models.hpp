@@ -1,7 +1,8 @@
 #pragma once
 // The five monsters, built from primitives and animated by their named states. Every model faces
 // its local +Z, stands with its feet on its origin (the flyer, Monster05, hangs on it), carries
-// its animator and is hidden until its controller launches it. Its children, in order:
+// its animator and is hidden until its controller launches it. Sizes, positions and radii are in
+// the model's own units, which its scale (kMonster0NSize) turns into world units. Its children, in order:
 //   0 "Body"         the animated parts (no state moves the model object itself, which its
 //                    controller places and turns)
 //   1 "Check Points" the points where its attacks land: check point i is child i
@@ -34,6 +35,14 @@ inline constexpr std::size_t kRoarEffectChild = 2;
 inline constexpr std::size_t kMouthChild = 2;
 /// Monster03's and Monster05's child: the effect of the jet or breath, at its far end.
 inline constexpr std::size_t kJetChild = 3;
+
+/// How many times its rig's size each monster is built (the model object's scale, which grows its
+/// check points, mouth and effects with it), so that it stands about as tall as a mid tower.
+inline constexpr float kMonster01Size = 3.0f;
+inline constexpr float kMonster02Size = 3.0f;
+inline constexpr float kMonster03Size = 3.0f;
+inline constexpr float kMonster04Size = 3.0f;
+inline constexpr float kMonster05Size = 1.8f;
 
 /// Monster01's check points: its jaws, the claws of its forelegs and its back.
 inline constexpr std::array<CheckPoint, 4> kMonster01CheckPoints = {{

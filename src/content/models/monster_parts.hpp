@@ -163,7 +163,8 @@ struct CheckPoint {
   const char* name;
   /// Position in the model's space.
   platform::Vec3 position;
-  /// Radius of the blast there, in world units (0 for a point that only places sounds).
+  /// Radius of the blast there, in the model's units like the position, so the blast keeps the
+  /// size of the limb it lands with (0 for a point that only places sounds).
   float radius;
 };
 

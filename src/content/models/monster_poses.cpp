@@ -84,6 +84,7 @@ platform::AnimationState StateMaker::Make() const {
 
 platform::Animator& AddAnimator(platform::GameObject& model, std::initializer_list<StateMaker> states) {
   auto& animator = model.AddComponent<platform::Animator>();
+  animator.SetCrossFade(kMonsterCrossFade);
   for (const StateMaker& state : states) animator.AddState(state.Make());
   return animator;
 }

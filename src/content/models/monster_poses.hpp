@@ -71,7 +71,12 @@ class StateMaker {
   std::map<std::string, std::vector<platform::Keyframe>, std::less<>> m_keys;
 };
 
-/// An animator on `model` with `states`; the first plays when the model first comes alive.
+/// Seconds over which a monster's limbs blend from the state it leaves into the one it enters:
+/// short enough that a blow's pose is whole by the first tick of its attack.
+inline constexpr float kMonsterCrossFade = 0.15f;
+
+/// An animator on `model` with `states`, blending between them over kMonsterCrossFade; the first
+/// plays when the model first comes alive.
 platform::Animator& AddAnimator(platform::GameObject& model, std::initializer_list<StateMaker> states);
 
 /// A crawler's gait on the legs of kCrawlerLegs: diagonal pairs swing `stride` degrees fore and

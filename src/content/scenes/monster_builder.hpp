@@ -1,6 +1,7 @@
 #pragma once
 // What every monster's builder does: the monster's object holding its model, and its controller
-// given the model and the model's check points with the reach each is placed for.
+// given the model and the model's check points with the reach each is placed for, grown with the
+// model to world units.
 
 #include <span>
 
@@ -23,7 +24,7 @@ T& BuildMonster(platform::Scene& scene, const char* name, platform::GameObject& 
   const platform::GameObject& holder = *model.GetChild(kCheckPointsChild);
   for (std::size_t i = 0; i < points.size(); ++i) {
     monster._CheckPosition.push_back(holder.GetChild(i));
-    monster._Radius.push_back(points[i].radius);
+    monster._Radius.push_back(points[i].radius * model.GetLocalScale().x);
   }
   return monster;
 }

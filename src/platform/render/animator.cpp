@@ -63,6 +63,7 @@ bool Animator::Play(std::string_view name) {
     Log::Error("animator on '" + GetGameObject().GetName() + "' has no state '" + std::string(name) + "'");
     return false;
   }
+  m_fade.Begin(PosesOf(*state));
   m_current = state->name;
   m_time = 0.0f;
   Apply(*state);
@@ -77,6 +78,7 @@ void Animator::Advance(float dt) {
   if (m_time >= length) {
     if (state->loop && length > 0.0f) {
       m_time = std::fmod(m_time, length);
+      m_fade.End();
     } else if (!state->next.empty() && HasState(state->next)) {
       // The time past the end runs on in the next state, so a chain of states keeps its beat.
       const float over = m_time - length;
@@ -91,14 +93,30 @@ void Animator::Advance(float dt) {
   Apply(*state);
 }
 
-void Animator::Apply(const AnimationState& state) const {
+GameObject* Animator::PartOf(const AnimationTrack& track) const {
   GameObject& self = GetGameObject();
-  for (const AnimationTrack& track : state.tracks) {
-    GameObject* part = track.path.empty() ? &self : self.Find(track.path);
+  return track.path.empty() ? &self : self.Find(track.path);
+}
+
+std::vector<LocalPose> Animator::PosesOf(const AnimationState& state) const {
+  std::vector<LocalPose> poses(state.tracks.size());
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    if (const GameObject* part = PartOf(state.tracks[i])) {
+      poses[i] = {part->GetLocalPosition(), part->GetLocalRotation(), part->GetLocalScale()};
+    }
+  }
+  return poses;
+}
+
+void Animator::Apply(const AnimationState& state) const {
+  for (std::size_t i = 0; i < state.tracks.size(); ++i) {
+    const AnimationTrack& track = state.tracks[i];
+    GameObject* part = PartOf(track);
     if (part == nullptr || track.keys.empty()) continue;
     const Keyframe k = Sample(track, m_time);
-    part->SetLocalPose(k.position, FromEuler(k.euler));
-    part->SetLocalScale(k.scale);
+    const LocalPose pose = m_fade.Mix(i, m_time, {k.position, FromEuler(k.euler), k.scale});
+    part->SetLocalPose(pose.position, pose.rotation);
+    part->SetLocalScale(pose.scale);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/render/animation_state.hpp"
+#include "platform/render/cross_fade.hpp"
 
 namespace platform {
 
@@ -17,7 +18,8 @@ class Animator final : public Copyable<Animator, Behaviour> {
   void AddState(AnimationState state);
   /// Whether a state of that name exists.
   [[nodiscard]] bool HasState(std::string_view name) const;
-  /// Switches to `name` from its start; an unknown name gives one error line and changes nothing.
+  /// Switches to `name` from its start, its parts fading in from their poses over the cross-fade;
+  /// an unknown name gives one error line and changes nothing.
   bool Play(std::string_view name);
   /// Name of the state playing (empty before any).
   [[nodiscard]] const std::string& GetCurrentStateName() const { return m_current; }
@@ -25,6 +27,9 @@ class Animator final : public Copyable<Animator, Behaviour> {
   [[nodiscard]] float GetStateTime() const { return m_time; }
   /// Playback speed multiplier (1 by default).
   void SetSpeed(float speed) { m_speed = speed; }
+  /// Seconds over which each state entered blends in from the pose its parts were in (0, the default, snaps).
+  /// The state entered is the current one at once, and its time runs from the switch all the same.
+  void SetCrossFade(float seconds) { m_fade.SetLength(seconds); }
   /// Runs in the player's time (true: screen animations) instead of game time (false, the default).
   void SetUnscaledTime(bool unscaled) { m_unscaled = unscaled; }
   /// Advances by `dt` seconds and poses the parts (the per-frame hook calls it with the frame time).
@@ -37,12 +42,15 @@ class Animator final : public Copyable<Animator, Behaviour> {
  private:
   [[nodiscard]] const AnimationState* Find(std::string_view name) const;
   void Apply(const AnimationState& state) const;
+  [[nodiscard]] GameObject* PartOf(const AnimationTrack& track) const;
+  [[nodiscard]] std::vector<LocalPose> PosesOf(const AnimationState& state) const;
 
   std::vector<AnimationState> m_states;
   std::string m_current;
   float m_time = 0.0f;
   float m_speed = 1.0f;
   bool m_unscaled = false;
+  CrossFade m_fade;
 };
 
 }  // namespace platform
