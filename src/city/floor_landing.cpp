@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/data.hpp"
-#include "city/floor_control.hpp"
 #include "city/fx_control.hpp"
 #include "platform/core/contact.hpp"
 #include "platform/core/game_object.hpp"
@@ -17,14 +16,11 @@ float SpeedInto(platform::Vec3 normal, platform::Vec3 relativeVelocity) { return
 
 }  // namespace
 
-void FloorLanding::Landed(FloorControl& floor, const platform::Contact& contact) {
+void FloorLanding::Landed(const platform::Contact& contact) {
   // Loose debris is no ground to land on: it flies into floors, or is shoved out of one it was
   // cut from, fast, and neither raises dust nor breaks the floor.
   if (contact.other != nullptr && contact.other->GetLayer() == base::layers::kFragmentsOut) return;
   Dust(contact.point, contact.normal, contact.relativeVelocity);
-  // Only a floor no blast has cut into breaks: the pieces already gone must not come back.
-  const bool whole = floor.GetHolder()->GetChildCount() == floor._Fragments.size();
-  if (whole && SpeedInto(contact.normal, contact.relativeVelocity) >= _BreakSpeed) floor.BreakAll();
 }
 
 bool FloorLanding::Dust(platform::Vec3 point, platform::Vec3 normal, platform::Vec3 relativeVelocity) {

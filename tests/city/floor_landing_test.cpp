@@ -1,7 +1,6 @@
-// What falling floors do where they land: a floor that comes down from a height raises a puff
-// where it lands, its settling afterwards raises none, and however many land in one frame only a
-// few puffs go up; a whole floor that falls several storeys breaks apart, one that
-// falls a storey stays whole.
+// Dust where falling floors land: a floor that comes down from a height raises a puff where it
+// lands, its settling afterwards raises none, and however many land in one frame only a few puffs
+// go up.
 
 #include "city/floor_landing.hpp"
 
@@ -42,26 +41,8 @@ TEST_F(FloorLandingTest, AFloorThatFallsAStoreyRaisesDustWhereItLands) {
   EXPECT_LT(lowest, kFloorHeight) << "the dust rises at the ground, where the floor came down";
   for (int k : {1, 2}) {
     const city::FloorControl& floor = Floor(0, 0, k);
-    EXPECT_FALSE(floor._Destroyed) << "floor " << k << " broke falling one storey";
+    EXPECT_FALSE(floor._Destroyed) << "floor " << k << " broke where it landed";
     EXPECT_EQ(floor.GetHolder()->GetChildCount(), floor._Fragments.size()) << "floor " << k;
-  }
-}
-
-TEST_F(FloorLandingTest, AWholeFloorThatFallsSeveralStoreysBreaksApart) {
-  // Map 1's tower of four floors loses its lowest three; the top one drops three storeys.
-  Maps().LoadMap(1);
-  Frames(8);
-  base::Data::ins->FragmentInactiveRatio = 100.0f;
-  for (int k : {0, 1, 2}) city::ExplosionControl::ins->Explode(SlabOf(1, 0, k), 2.8f, 0.0f, 0, true);
-  for (int k : {0, 1, 2}) ASSERT_EQ(Floor(1, 0, k).GetHolder()->GetChildCount(), 0u) << "floor " << k << " is not gone";
-  const city::FloorControl& top = Floor(1, 0, 3);
-  ASSERT_TRUE(top._ActivePhysics);
-  ASSERT_FALSE(top._Destroyed);
-  Seconds(2.0f);
-  EXPECT_TRUE(top._Destroyed) << "the floor landed whole";
-  for (const platform::GameObject* fragment : top._Fragments) {
-    EXPECT_NE(fragment->GetParent(), top.GetHolder()) << "a piece stayed in the floor";
-    EXPECT_TRUE(fragment->IsActiveSelf()) << "a piece of the broken floor vanished";
   }
 }
 
