@@ -32,8 +32,9 @@ platform::MeshRenderer* RendererOf(const GameObject& object) { return object.Get
 
 void SetFireLooping(GameObject& fx, bool looping) {
   if (auto* effect = fx.GetComponent<platform::ParticleEffect>()) effect->SetLooping(looping);
-  if (GameObject* child = fx.GetChild(0)) {
-    if (auto* effect = child->GetComponent<platform::ParticleEffect>()) effect->SetLooping(looping);
+  // Every layer: the smoke over the flames and the glow they cast.
+  for (std::size_t k = 0; k < fx.GetChildCount(); ++k) {
+    if (auto* effect = fx.GetChild(k)->GetComponent<platform::ParticleEffect>()) effect->SetLooping(looping);
   }
 }
 

@@ -75,6 +75,8 @@ void BurstingPlane::Burst(int sound, int family) {
   }
   _Rig->SetVelocity(platform::Vec3(0.0f));
   _Models->SetActive(false);
+  // One big blast where the plane was, under the small ones of its pieces.
+  PlayEffectAt(EffectId::kBigBlast, centre);
 }
 
 platform::Sequence BurstingPlane::Explode(GameObject* piece, platform::Vec3 direction, int sound, int family) {

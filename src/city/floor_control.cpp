@@ -4,6 +4,8 @@
 #include "city/building_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
+#include "city/floor_landing.hpp"
+#include "platform/core/contact.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -26,6 +28,10 @@ platform::MeshRenderer& RendererOf(const GameObject& object) { return *object.Ge
 }  // namespace
 
 GameObject* FloorControl::GetHolder() const { return GetGameObject().GetChild(0); }
+
+void FloorControl::OnContact(const platform::Contact& contact) {
+  if (_ActivePhysics && FloorLanding::ins != nullptr) FloorLanding::ins->Landed(contact);
+}
 
 void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, int id) {
   GameObject& floor = GetGameObject();

@@ -72,6 +72,10 @@ class FloorControl final : public platform::Copyable<FloorControl, platform::Beh
   /// The fragment holder (child 0).
   [[nodiscard]] platform::GameObject* GetHolder() const;
 
+ protected:
+  /// A falling floor that lands hard raises dust where it lands.
+  void OnContact(const platform::Contact& contact) override;
+
  private:
   /// Waits a moment, then recombines the holder and gives the collider the new shape.
   platform::Sequence Delay_FragmentsMeshJoiner();

@@ -11,7 +11,7 @@ using platform::Vec3;
 
 // Steepest and flattest looks tried, and the step between them, degrees.
 constexpr float kFlattest = 10.0f;
-constexpr float kSteepest = 34.0f;
+constexpr float kSteepest = 50.0f;
 constexpr float kPitchStep = 2.0f;
 // Halvings of each search: far finer than a pixel.
 constexpr int kHalvings = 24;
@@ -70,7 +70,8 @@ class Framer {
     return e;
   }
 
-  // Raises or lowers the looked-at point until the buildings sit in the middle of the band.
+  // Raises or lowers the looked-at point until the buildings sit in the middle of the band, or, if
+  // they are taller than it, stand on its bottom.
   void Centre(Pose& pose, const FramingBand& band) const {
     const float middle = 0.5f * (band.bottom + band.top);
     float lo = -m_height;
@@ -79,12 +80,13 @@ class Framer {
       pose.lift = 0.5f * (lo + hi);
       const Extent e = Measure(pose);
       // Looking higher moves the city down the screen.
-      (0.5f * (e.low + e.high) > middle ? lo : hi) = pose.lift;
+      const bool high = e.high - e.low <= band.top - band.bottom ? 0.5f * (e.low + e.high) > middle : e.low > band.bottom;
+      (high ? lo : hi) = pose.lift;
     }
   }
 
-  [[nodiscard]] bool Fits(const Extent& e, const FramingBand& band) const {
-    return e.high - e.low <= band.top - band.bottom && std::max(-e.left, e.right) <= band.side;
+  [[nodiscard]] static bool Fits(const Extent& e, const FramingBand& band) {
+    return e.high - e.low <= band.crown - band.bottom && std::max(-e.left, e.right) <= band.side;
   }
 
  private:
@@ -109,13 +111,13 @@ city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspe
     for (int i = 0; i < kHalvings; ++i) {
       pose.distance = 0.5f * (near + far);
       framer.Centre(pose, band);
-      (framer.Fits(framer.Measure(pose), band) ? far : near) = pose.distance;
+      (Framer::Fits(framer.Measure(pose), band) ? far : near) = pose.distance;
     }
     pose.distance = far;
     framer.Centre(pose, band);
-    // The look that covers most of the band wins.
+    // The look that covers most of the band wins; rising past it up to the counter gains nothing.
     const Extent e = framer.Measure(pose);
-    const float fill = (e.high - e.low) * (e.right - e.left);
+    const float fill = std::min(e.high - e.low, band.top - band.bottom) * (e.right - e.left);
     if (fill > bestFill) {
       bestFill = fill;
       best = pose;

@@ -1,7 +1,9 @@
 #pragma once
 // Where the camera stands to show a map: the buildings fill the middle of a 16:9 picture, their
-// front row clear of the trap bar at the bottom and the tallest roof clear of the counters at the
-// top, seen from in front along +Z and a little above.
+// front row clear of the trap bar at the bottom and their roofs clear of the counters at the top,
+// seen from in front along +Z and above. A city taller than it is long would be a thin column in
+// that band: its tallest towers may rise past it up to the counter, and the camera may look down
+// more steeply, so that the city fills more of the width.
 
 #include "city/camera_control.hpp"
 #include "content/city_layout.hpp"
@@ -12,8 +14,10 @@ namespace content {
 struct FramingBand {
   /// Lowest screen height of the front row's foot (the trap bar, opened, lies below).
   float bottom = -0.42f;
-  /// Highest screen height of the tallest roof (the counters lie above).
+  /// Highest screen height of the roofs of a city that fits the band (the counters lie above).
   float top = 0.70f;
+  /// Highest screen height of the tallest roof of a city too tall for the band, by the counter.
+  float crown = 0.88f;
   /// Farthest sideways reach at the narrowest aspect framed for.
   float side = 0.94f;
 };

@@ -1,6 +1,7 @@
 #include "traps/burst_trap.hpp"
 
 #include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
 #include "city/pool.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/game_object.hpp"
@@ -80,6 +81,7 @@ void BurstTrap::FlyBombs() {
     if (physics->Raycast(at, way, hit) && hit.distance <= _HitDistance) {
       PlaySound(_ExplosionAudio, nullptr, at);
       bomb->SetActive(false);
+      city::PlayEffectAt(_BlastEffect, at);
       city::ExplosionControl::ins->Explode(at, _ExplodeRadius, _ExplodeForce, _Type, true);
     }
   }

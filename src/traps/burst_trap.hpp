@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "city/effect_id.hpp"
 #include "traps/trap_frame.hpp"
 
 namespace traps {
@@ -39,6 +40,8 @@ class BurstTrap : public TrapFrame {
   float _ExplodeRadius = 0.0f;
   /// Force of one child's blast.
   float _ExplodeForce = 0.0f;
+  /// The look of one child's blast.
+  city::EffectId _BlastEffect = city::EffectId::kTrapBlast;
   /// Sound of one child's blast.
   int _ExplosionAudio = 0;
   /// Sound of the burst.

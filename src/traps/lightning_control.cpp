@@ -1,6 +1,7 @@
 #include "traps/lightning_control.hpp"
 
 #include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -57,6 +58,7 @@ void LightningControl::Think() {
 platform::Sequence LightningControl::DelayExplode() {
   co_await platform::Wait(_DelayExplode);
   // The point held now: a later bolt draws every pending blast to itself.
+  city::PlayEffectAt(city::EffectId::kElectricBlast, _ExplodePosition);
   city::ExplosionControl::ins->Explode(_ExplodePosition, _ExplodeRadius, _PushForce, _Type, true);
   PlaySound(_ExplosionAudio, nullptr, _LightningFX->GetPosition());
 }

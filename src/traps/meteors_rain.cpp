@@ -2,6 +2,7 @@
 
 #include "base/data.hpp"
 #include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
 #include "city/pool.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/game_object.hpp"
@@ -90,6 +91,7 @@ void MeteorsRain::Think() {
     // Children carry no blast in flight: each bursts where it touches.
     if (Touches(at, _ExplodeRadiusChild[i], data.LayerCanHit)) {
       child.SetActive(false);
+      city::PlayEffectAt(city::EffectId::kFireBlast, at);
       city::ExplosionControl::ins->Explode(at, _ExplodeRadiusChild[i] * 2.0f, _ExplodeForce, _Type, true);
     }
   }

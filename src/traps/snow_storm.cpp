@@ -2,6 +2,7 @@
 
 #include "base/data.hpp"
 #include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -88,6 +89,7 @@ void SnowStorm::Think() {
     const platform::Vec3 p = ball->GetPosition();
     if (physics->OverlapSphere(p, _ExplodeRadiusChild[i], m_touched, base::Data::ins->LayerCanHit) > 0) {
       ball->SetActive(false);
+      city::PlayEffectAt(city::EffectId::kIceBlast, p);
       city::ExplosionControl::ins->Explode(p, _ExplodeRadiusChild[i] * 2.0f, _ExplodeForce, _Type, true);
       PlaySound(_ExplosionAudio, nullptr, p);
     } else if (glm::distance(p, home) > base::Data::ins->DistanceTrapOFF) {

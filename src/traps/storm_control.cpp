@@ -1,6 +1,7 @@
 #include "traps/storm_control.hpp"
 
 #include "city/explosion_control.hpp"
+#include "city/fx_control.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/particle_effect.hpp"
@@ -80,6 +81,7 @@ platform::Sequence StormControl::ActiveLightning() {
 
 platform::Sequence StormControl::DelayExplode(std::size_t _id) {
   co_await platform::Wait(_DelayExplode);
+  city::PlayEffectAt(city::EffectId::kElectricBlast, _ExplodePosition[_id]);
   city::ExplosionControl::ins->Explode(_ExplodePosition[_id], _ExplodeRadius, _PushForce, _Type, true);
   PlaySound(_ExplosionAudio, nullptr, _ExplodePosition[_id]);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/data.hpp"
 #include "city/explosion_control.hpp"
@@ -15,6 +16,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/particle_effect.hpp"
 
 namespace {
 
@@ -84,7 +86,9 @@ TEST_F(DestructionTest, EveryNamedEffectIsThePoolOfThatEffect) {
   } effects[] = {{EffectId::kFloorDust, "Floor Dust"},   {EffectId::kFloorHit, "Floor Hit"},
                  {EffectId::kTrapBlast, "Trap Blast"},   {EffectId::kPlaneBlast, "Plane Blast"},
                  {EffectId::kSmoke, "Smoke"},            {EffectId::kHitFlash, "Hit Flash"},
-                 {EffectId::kBuildingFire, "Building Fire"}};
+                 {EffectId::kBuildingFire, "Building Fire"}, {EffectId::kBigBlast, "Big Blast"},
+                 {EffectId::kFireBlast, "Fire Blast"},       {EffectId::kElectricBlast, "Electric Blast"},
+                 {EffectId::kIceBlast, "Ice Blast"},         {EffectId::kLandingDust, "Landing Dust"}};
   const std::vector<city::FxControl::FX>& pools = city::FxControl::ins->_FX;
   ASSERT_EQ(pools.size(), std::size(effects));
   for (const auto& e : effects) {
@@ -291,4 +295,29 @@ TEST_F(DestructionTest, FallenFloorsComeDownAgainWhenTheirSupportGoes) {
       EXPECT_LT(floors[k]->GetGameObject().GetPosition().y, resting + 0.15f) << "floor " << k;
     }
   }
+}
+
+TEST_F(DestructionTest, AFallenBuildingBurnsWithEveryLayerOfItsFireAndThenDiesDown) {
+  Blast(SlabOf(0, 0, 1), 6.0f);
+  ASSERT_TRUE(Building(0, 0)._Destroyed);
+  const auto burning = [] {
+    std::vector<GameObject*> copies;
+    for (GameObject* copy : city::FxControl::ins->_FX[static_cast<std::size_t>(city::EffectId::kBuildingFire)].fx) {
+      if (copy != nullptr && copy->IsActiveSelf()) copies.push_back(copy);
+    }
+    return copies;
+  };
+  ASSERT_EQ(burning().size(), 1u);
+  GameObject& fire = *burning().front();
+  std::vector<const platform::ParticleEffect*> layers = {fire.GetComponent<platform::ParticleEffect>()};
+  for (std::size_t k = 0; k < fire.GetChildCount(); ++k) layers.push_back(fire.GetChild(k)->GetComponent<platform::ParticleEffect>());
+  ASSERT_GE(layers.size(), 3u) << "flames, smoke over them and the glow they cast";
+  for (const platform::ParticleEffect* layer : layers) {
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->IsLooping()) << "every layer burns on while the fire lasts";
+  }
+  Seconds(base::Data::ins->FireFxTime[1] + 0.1f);
+  for (const platform::ParticleEffect* layer : layers) EXPECT_FALSE(layer->IsLooping()) << "every layer dies down";
+  Seconds(2.0f);
+  EXPECT_TRUE(burning().empty());
 }

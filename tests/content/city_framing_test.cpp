@@ -37,8 +37,10 @@ ScreenBox Project(const CityLayout& city, const city::CameraView& view, float as
   return box;
 }
 
-// Every shipped map, at 16:9 and wider: all of the city inside the band (clear of the trap bar and
-// the counters), and filling it on at least one axis, not a thin strip under a wide sky.
+// Every shipped map, at 16:9 and wider: all of the city inside the band (clear of the trap bar;
+// only the towers of a city taller than the band rise past it, and no higher than the counter),
+// filling it on at least one axis, not a thin strip under a wide sky, and at least the middle half
+// of the picture's width, not a column in the middle of it.
 TEST(CityFramingTest, EveryMapFillsTheBandAtEveryLandscapeAspect) {
   const FramingBand band;
   constexpr float kSlack = 0.01f;
@@ -49,13 +51,17 @@ TEST(CityFramingTest, EveryMapFillsTheBandAtEveryLandscapeAspect) {
       SCOPED_TRACE(map.name + " at aspect " + std::to_string(aspect));
       const ScreenBox box = Project(city, view, aspect);
       EXPECT_GE(box.low, band.bottom - kSlack);
-      EXPECT_LE(box.high, band.top + kSlack);
+      EXPECT_LE(box.high, band.crown + kSlack);
+      if (box.high > band.top + kSlack) {
+        EXPECT_NEAR(box.low, band.bottom, kSlack) << "a tall city stands on the band's bottom";
+      }
       EXPECT_GE(box.left, -band.side - kSlack);
       EXPECT_LE(box.right, band.side + kSlack);
       if (aspect < 1.8f) {
         const bool tall = box.high - box.low >= 0.9f * (band.top - band.bottom);
         const bool wide = box.right - box.left >= 0.9f * 2.0f * band.side;
         EXPECT_TRUE(tall || wide) << "spans " << box.right - box.left << " x " << box.high - box.low;
+        EXPECT_GE(box.right - box.left, 1.0f) << "the city is a column in the middle of the picture";
       }
     }
   }

@@ -24,6 +24,21 @@ ParticleSettings BlastFire(float size) {
   return s;
 }
 
+ParticleSettings FireGlow(float size) {
+  ParticleSettings s;
+  s.rate = 4.0f;
+  s.maxParticles = 8;
+  s.lifetime = {0.9f, 1.4f};
+  s.speed = {0.0f, 0.3f};
+  s.radius = 0.1f * size;
+  s.startSize = {0.45f * size, 0.55f * size};
+  s.endSizeScale = 1.2f;
+  s.startColor = {1.0f, 0.5f, 0.15f, 0.22f};
+  s.endColor = {1.0f, 0.3f, 0.05f, 0.0f};
+  s.additive = true;
+  return s;
+}
+
 ParticleSettings OneShotSmoke() {
   ParticleSettings s = ParticleSettings::Smoke();
   s.looping = false;

@@ -11,5 +11,8 @@ platform::ParticleSettings BlastFire(float size);
 platform::ParticleSettings BlastFlash(float size);
 /// A one-second puff of grey smoke.
 platform::ParticleSettings OneShotSmoke();
+/// The light a fire throws on what stands around it: a wide, faint, warm glow about `size`
+/// units across that flickers as long as it loops.
+platform::ParticleSettings FireGlow(float size);
 
 }  // namespace content

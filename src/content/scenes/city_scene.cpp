@@ -12,6 +12,7 @@
 #include "city/camera_orbit.hpp"
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
+#include "city/floor_landing.hpp"
 #include "city/map_control.hpp"
 #include "city/plane_control.hpp"
 #include "content/assets.hpp"
@@ -78,6 +79,7 @@ void BuildControllers(GameObject& root, const GameData& data) {
   root.AddComponent<base::EventControl>();
   root.AddComponent<city::ExplosionControl>()._CooldownVibrate = 0.3f;
   city::FxControl& fx = root.AddComponent<city::FxControl>();
+  root.AddComponent<city::FloorLanding>();
   for (const EffectPool& pool : EffectPools()) {
     fx._FX.push_back({pool.name, std::vector<GameObject*>(static_cast<std::size_t>(pool.size), nullptr)});
   }

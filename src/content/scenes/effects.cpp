@@ -5,6 +5,7 @@
 
 #include "content/models/effect_looks.hpp"
 #include "content/models/blast_layers.hpp"
+#include "content/models/blast_looks.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/render/particle_effect.hpp"
@@ -20,6 +21,20 @@ ParticleSettings FloorDust() {
   s.burst = 60;
   s.radius = 3.0f;
   s.startSize = {1.5f, 2.5f};
+  return s;
+}
+
+// Dust pushed out flat along the ground from under a floor that lands.
+ParticleSettings LandingDust() {
+  ParticleSettings s = ParticleSettings::Dust();
+  s.burst = 30;
+  s.maxParticles = 30;
+  s.spread = 90.0f;
+  s.spreadInner = 75.0f;
+  s.speed = {4.0f, 8.0f};
+  s.radius = 2.0f;
+  s.startSize = {1.2f, 2.2f};
+  s.endSizeScale = 3.0f;
   return s;
 }
 
@@ -54,22 +69,6 @@ void Layered(GameObject& root, const std::vector<BlastLayer>& layers) {
   }
 }
 
-// A trap's blast: a flash, a core of fire, sparks, smoke that rises and fades, and the dust it
-// throws off what it hits.
-std::vector<BlastLayer> TrapBlastLayers() {
-  ParticleSettings smoke = OneShotSmoke();
-  smoke.duration = 0.6f;
-  smoke.rate = 30.0f;
-  smoke.gravity = 1.2f;
-  smoke.startSize = {1.0f, 1.6f};
-  ParticleSettings sparks = ParticleSettings::Sparks();
-  sparks.burst = 30;
-  ParticleSettings dust = ParticleSettings::Dust();
-  dust.burst = 24;
-  dust.startSize = {1.0f, 1.8f};
-  return {{"Smoke", smoke}, {"Dust", dust}, {"Fire", BlastFire(3.0f)}, {"Sparks", sparks}, {"Flash", BlastFlash(4.0f)}};
-}
-
 struct Template {
   const char* name;
   std::function<void(GameObject&)> build;
@@ -80,11 +79,21 @@ const std::vector<Template>& Templates() {
   static const std::vector<Template> templates = {
       {"Floor Dust", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(FloorDust()); }, 10},
       {"Floor Hit", [](GameObject& root) { TwoLayers(root, HitDebris(), ParticleSettings::Dust(), 0.0f); }, 10},
-      {"Trap Blast", [](GameObject& root) { Layered(root, TrapBlastLayers()); }, 6},
+      {"Trap Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kSmall)); }, 6},
       {"Plane Blast", [](GameObject& root) { TwoLayers(root, BlastFire(1.5f), BlastFlash(2.0f), 0.0f); }, 16},
       {"Smoke", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(OneShotSmoke()); }, 4},
-      {"Hit Flash", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(BlastFlash(2.5f)); }, 10},
-      {"Building Fire", [](GameObject& root) { TwoLayers(root, ParticleSettings::Fire(), ParticleSettings::Smoke(), 2.5f); }, 12},
+      {"Hit Flash", [](GameObject& root) { Layered(root, HitFlashLook()); }, 10},
+      {"Building Fire",
+       [](GameObject& root) {
+         TwoLayers(root, ParticleSettings::Fire(), ParticleSettings::Smoke(), 2.5f);
+         root.CreateChild("Glow").AddComponent<platform::ParticleEffect>(FireGlow(12.0f));
+       },
+       12},
+      {"Big Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kBig)); }, 4},
+      {"Fire Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kFire)); }, 8},
+      {"Electric Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kElectric)); }, 6},
+      {"Ice Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kIce)); }, 8},
+      {"Landing Dust", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(LandingDust()); }, 8},
   };
   return templates;
 }

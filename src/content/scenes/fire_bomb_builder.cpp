@@ -15,6 +15,7 @@ traps::TrapFrame& BuildFireBomb(platform::Scene& scene, TrapTuning& tuning) {
   traps::FireBomb& bomb = root.AddComponent<traps::FireBomb>();
   bomb._ParentBomb = &BuildFireParentBomb(root);
   bomb._BombPath = kFireBombPath;
+  bomb._BlastEffect = city::EffectId::kFireBlast;
   bomb._Bombs.assign(static_cast<std::size_t>(tuning.Field("ChildCount").Int(1, 64)), nullptr);
   return bomb;
 }
