@@ -146,6 +146,9 @@ int Run(const Options& options) {
   // Frames at measured times keep to their budget by the scene's size; fixed-time runs draw
   // the same pictures on every machine.
   presentation->GetRender().SetRenderScaleGovernor(loop.fixedDt <= 0.0f);
+  // Nobody watches a headless demo: it draws only the frames it is asked to picture, so it ends
+  // as soon as the machine has played it.
+  presentation->GetRender().SetDrawOnlyScreenshots(headless && options.demo);
   loop.beforeFrame = [&] {
     if ((options.demo || options.tour) && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
       platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : "Tour");
