@@ -1,9 +1,11 @@
 #include "destroy/runner.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -29,6 +31,7 @@
 #include "platform/log/log.hpp"
 #include "platform/presentation/presentation.hpp"
 #include "platform/render/render_system.hpp"
+#include "shell/loading.hpp"
 
 namespace destroy {
 namespace {
@@ -59,10 +62,20 @@ std::string FirstScene(const Options& options) {
   return options.skipSplash || options.SelfRunning() ? content::kLoadingSceneName : content::kSplashSceneName;
 }
 
-// A tour writes to a folder of its own unless told: the player's saves are never touched.
-std::string TourDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "destroy-tour-XXXXXX").string();
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+// The data folder of this run, made ready (empty after an error line when it cannot be): the one
+// given; else, for a session that plays by itself (the demo, the tour), a fresh folder of its own,
+// so that it never spends the player's gold and every session starts from a first launch; else the
+// environment's or the system's default.
+std::string DataFolderOf(const Options& options) {
+  if (!options.dataDir.empty() || !(options.demo || options.tour)) return platform::DataFolder::Resolve(options.dataDir);
+  const std::string session = options.demo ? "demo" : "tour";
+  std::string pattern = (std::filesystem::temp_directory_path() / ("destroy-" + session + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    platform::Log::Error("data folder: cannot make a fresh folder for the " + session + " at '" + pattern +
+                         "': " + std::strerror(errno));
+    return {};
+  }
+  return platform::DataFolder::Resolve(pattern);
 }
 
 }  // namespace
@@ -89,14 +102,14 @@ int Run(const Options& options) {
     content::SetAssetsFolder(options.assetsDir);
   }
   if (!options.bench.empty()) return RunBench(options);
-  const std::string root =
-      platform::DataFolder::Resolve(options.tour && options.dataDir.empty() ? TourDataFolder() : options.dataDir);
+  const std::string root = DataFolderOf(options);
   if (root.empty()) return 1;
   Log::OpenFile(platform::DataFolder(root).PathOf("destroy.log"));
   Log::Info("data folder: " + root);
   Log::Info("assets folder: " + content::AssetsFolder());
   std::unique_ptr<platform::Storage> storage = platform::Storage::Open(root);
   if (storage == nullptr) return 1;
+  shell::Loading::ForgetEarlierRuns(*storage);
 
   platform::ScriptedInput script;
   if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
@@ -135,6 +148,9 @@ int Run(const Options& options) {
   // Frames at measured times keep to their budget by the scene's size; fixed-time runs draw
   // the same pictures on every machine.
   presentation->GetRender().SetRenderScaleGovernor(loop.fixedDt <= 0.0f);
+  // Nobody watches a headless demo: it draws only the frames it is asked to picture, so it ends
+  // as soon as the machine has played it.
+  presentation->GetRender().SetDrawOnlyScreenshots(headless && options.demo);
   loop.beforeFrame = [&] {
     if (options.SelfRunning() && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
       platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : options.tour ? "Tour" : "Soak");

@@ -1,5 +1,5 @@
 #pragma once
-// The level as the shop and the map list see it. The screen switcher, in a room above, answers
+// The level as the shop, the map list and the tally see it. The screen switcher, in a room above, answers
 // and sets itself here on creation; with none set the calls do nothing.
 
 #include "base/link.hpp"
@@ -14,6 +14,8 @@ class LevelScreen : public base::Link<LevelScreen> {
   /// Arms trap (`type`, `id`) in the bar when a level is on (after a purchase or trial made in
   /// the shop); nothing at home.
   virtual void ArmInLevel(int type, int id) = 0;
+  /// Whether the home screen is up.
+  [[nodiscard]] virtual bool IsHomeShown() const = 0;
 };
 
 }  // namespace progress

@@ -4,6 +4,7 @@
 
 #include "progress/achievement.hpp"
 #include "progress/daily_mission.hpp"
+#include "progress/level_screen.hpp"
 #include "progress/mission_id.hpp"
 #include "progress/summary_counter.hpp"
 #include "services/tavro_bridge.hpp"
@@ -23,6 +24,9 @@ void Summarise(SummaryKind kind, float amount) {
   if (SummaryCounter::link != nullptr) SummaryCounter::link->Plus(kind, amount);
 }
 
+// Damage counts unless the home screen is up (with no screen switcher linked, always).
+bool InPlay() { return LevelScreen::link == nullptr || !LevelScreen::link->IsHomeShown(); }
+
 }  // namespace
 
 std::string UseEventName(int type, int id) {
@@ -32,19 +36,24 @@ std::string UseEventName(int type, int id) {
 }
 
 void Tally::FloorDestroyed(int family) {
+  if (!InPlay()) return;
   Achieve(FloorsDestroyedBy(family));
   Summarise(SummaryKind::kFloorsDestroyed, 1.0f);
   Mission(MissionId::kFloorsDestroyed);
 }
 
-void Tally::FloorBrokenWhole() { Summarise(SummaryKind::kFloorsDestroyed, 1.0f); }
+void Tally::FloorBrokenWhole() {
+  if (InPlay()) Summarise(SummaryKind::kFloorsDestroyed, 1.0f);
+}
 
 void Tally::BuildingDestroyed(int family) {
+  if (!InPlay()) return;
   Achieve(BuildingsDestroyedBy(family));
   Summarise(SummaryKind::kBuildingsDestroyed, 1.0f);
 }
 
 void Tally::PlaneShotDown() {
+  if (!InPlay()) return;
   Summarise(SummaryKind::kPlanesShotDown, 1.0f);
   Achieve(AchievementId::kPlanesShotDown);
 }

@@ -2,6 +2,7 @@
 // Every fact of a play that the player's progress counts, told once by whoever saw it: the tally
 // hands it on to the achievements, the daily missions, the level summary and the analytics, in
 // that fact's fixed order. A sink that is not there (no controller, no summary linked) is skipped.
+// What breaks while the home screen is up (its staged plane crashes) is scenery: it counts nothing.
 
 #include <string>
 

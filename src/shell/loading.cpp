@@ -22,6 +22,8 @@ void LogPhase(const char* panel, double seconds) {
 
 }  // namespace
 
+void Loading::ForgetEarlierRuns(platform::Storage& storage) { storage.GetPreferences().SetInt(base::keys::kCreateLoading, 0); }
+
 void Loading::Awake() {
   platform::Storage* storage = GetWorld().GetSystem<platform::Storage>();
   if (storage != nullptr && storage->GetPreferences().GetInt(base::keys::kCreateLoading) == 0) {

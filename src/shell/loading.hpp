@@ -1,6 +1,6 @@
 #pragma once
 // The loading scene's controller: shows a tip, loads the game scene at once and stays over it
-// (on the first launch of a run) with a disclaimer panel and then a loading panel, each for a
+// (the first time in a run) with a disclaimer panel and then a loading panel, each for a
 // fixed stretch of wall-clock time. When the loading panel goes, the home screen's planes start.
 
 #include <string>
@@ -11,6 +11,7 @@
 
 namespace platform {
 class GameObject;
+class Storage;
 class Text;
 }  // namespace platform
 
@@ -36,6 +37,10 @@ class Loading final : public base::Controller<Loading> {
   /// Where the tip is shown.
   platform::Text* _TipText = nullptr;
 
+  /// Clears the loading flag as a launch begins, before any loading scene reads it: a run
+  /// ended without its quit (killed, as phones end apps) left it set, which would keep every
+  /// later launch from its panels and its home-screen planes.
+  static void ForgetEarlierRuns(platform::Storage& storage);
   /// The disclaimer half of the per-frame check; the map set-up calls it between buildings.
   void CheckStartLoading();
   /// Whether this object is being kept across the load of the game scene.

@@ -95,4 +95,6 @@ void MainUI::Loading() {
 
 bool MainUI::IsIngame() const { return !_IngameON.empty() && _IngameON.front()->IsActiveSelf(); }
 
+bool MainUI::IsHomeShown() const { return !_HomeON.empty() && _HomeON.front()->IsActiveSelf(); }
+
 }  // namespace shell

@@ -54,6 +54,8 @@ class MainUI final : public base::Controller<MainUI>,
   void Loading();
   /// Whether a level is on: the first in-level object is shown.
   [[nodiscard]] bool IsIngame() const;
+  /// Whether the home screen is up: the first home object is shown.
+  [[nodiscard]] bool IsHomeShown() const override;
 
  protected:
   /// Answers the rooms below.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "destroy/runner.hpp"
 #include "support/damaged_store.hpp"
 #include "support/log_capture.hpp"
 #include "support/screen_tour.hpp"
@@ -94,6 +95,31 @@ TEST_F(LaunchesTest, AStartAfterAKillTheSameDayIsNotANewDay) {
   const auto g = Launch(Noon(11) + std::chrono::hours(3));
   EXPECT_EQ(progress::DailyMission::ins->_Infor[0].amount, 4.0f) << "the day's missions were renewed";
   EXPECT_EQ(g->storage.GetPreferences().GetInt(base::keys::kLoginCount), 2);
+}
+
+TEST_F(LaunchesTest, ALaunchAfterARunKilledDuringItsPanelsShowsThemAgain) {
+  {
+    // What a run killed while its disclaimer was up leaves in the store.
+    const auto store = platform::Storage::Open(folder.Path());
+    store->GetPreferences().SetInt(base::keys::kCreateLoading, 1);
+  }
+  // The next launch, in a process of its own as the game runs; it logs to its data folder.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    destroy::Options options;
+    options.headless = true;
+    options.dataDir = folder.Path();
+    // The demo's wall clock follows its frames: the disclaimer closes two seconds of frames in.
+    options.demo = true;
+    options.frames = 150;
+    destroy::Run(options);
+    _exit(0);  // no test macros, and none of the test process's own clean-up, in here
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string log = ReadBytes(folder / "destroy.log").value_or("");
+  EXPECT_NE(log.find("disclaimer panel closed"), std::string::npos) << "the disclaimer never showed:\n" << log;
 }
 
 TEST_F(LaunchesTest, ADamagedOrOlderSaveKeepsTheProgressItHolds) {

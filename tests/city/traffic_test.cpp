@@ -67,6 +67,20 @@ TEST_F(TrafficTest, APieceOfABurstPlaneSetsOffAPlaneNearby) {
   EXPECT_EQ(PlanesDown(), 2.0f);
 }
 
+TEST_F(TrafficTest, APlaneFlyingIntoATowerBurstsAgainstIt) {
+  // Plane 1 flies level along -X from between the two towers, at the height of their middle floor.
+  city::PlaneControl& plane = Plane(1);
+  GameObject& object = plane.GetGameObject();
+  object.SetPosition({-50.0f, 1.5f * kFloorHeight, 12.0f});
+  object.SetEuler({0.0f, 180.0f, 0.0f});
+  object.SetActive(true);
+  plane.StartMove();
+  Seconds(1.5f);
+  EXPECT_TRUE(plane._Destroyed) << "flew on to x " << object.GetPosition().x;
+  EXPECT_EQ(PlanesDown(), 1.0f);
+  EXPECT_GT(object.GetPosition().x, -60.0f) << "burst at the tower's face, not past it";
+}
+
 TEST_F(TrafficTest, ACarHitByABodyStopsAndBlowsUpAMomentLater) {
   city::CarControl& car = Car();
   ASSERT_TRUE(car._Moving);

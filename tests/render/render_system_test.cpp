@@ -135,5 +135,38 @@ TEST_F(RenderSystemTest, AScreenshotWithoutPixelsSaysSoOnce) {
   EXPECT_EQ(log.Errors().size(), 1u);
 }
 
+// Counts the frames handed to it for drawing; it reads no pixels back.
+class CountingBackend final : public RenderBackend {
+ public:
+  explicit CountingBackend(int& drawn) : m_drawn(drawn) {}
+  [[nodiscard]] const char* GetName() const override { return "counting"; }
+  void Render(const FrameData& /*frame*/) override { ++m_drawn; }
+  bool ReadPixels(int /*width*/, int /*height*/, std::vector<std::uint8_t>& /*rgba*/) override { return false; }
+
+ private:
+  int& m_drawn;
+};
+
+TEST(RenderSystemDrawingTest, ARunNobodyWatchesDrawsOnlyTheFramesItPictures) {
+  const struct {
+    bool onlyScreenshots;
+    int drawn;
+  } cases[] = {{false, 4}, {true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.onlyScreenshots);
+    test_support::LogCapture log;  // the counting backend has no pixels to write
+    World world;
+    int drawn = 0;
+    RenderSystem& render = world.AddSystem<RenderSystem>(std::make_unique<CountingBackend>(drawn), nullptr, nullptr);
+    render.SetDrawOnlyScreenshots(c.onlyScreenshots);
+    world.GetActiveScene().CreateObject("camera").AddComponent<Camera>();
+    for (int frame = 0; frame < 4; ++frame) {
+      if (frame == 2) render.RequestScreenshot("/tmp/never-written.png");
+      world.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
 }  // namespace
 }  // namespace platform

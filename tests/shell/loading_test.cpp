@@ -98,7 +98,9 @@ TEST_F(LoadingTest, TheMapSetUpMovesOnlyTheDisclaimerOn) {
   EXPECT_TRUE(panel->IsActiveSelf());
 }
 
-TEST_F(LoadingTest, AFlagLeftByAKilledRunLetsTheGameSceneReplaceIt) {
+// Within a run the flag says a loading object is already kept (a launch clears what an earlier
+// run left in the store).
+TEST_F(LoadingTest, AFlagSetEarlierInTheRunLetsTheGameSceneReplaceIt) {
   world.GetSystem<platform::Storage>()->GetPreferences().SetInt(base::keys::kCreateLoading, 1);
   Make();
   At(0.0);

@@ -123,6 +123,18 @@ platform::Sequence DemoSession::BuyMap() {
   co_await StartSequence(Click(*progress::Popup::ins->_Buttons[0]));
 }
 
+platform::Sequence DemoSession::SwitchMap(int id) {
+  co_await StartSequence(Click(ButtonAt(GetGameObject().GetScene(), "Canvas/Ingame UI/Maps")));
+  Say("playing map " + std::to_string(id));
+  co_await StartSequence(Click(*progress::MapsUI::ins->_Maps[static_cast<std::size_t>(id)].button));
+  const city::Summary& summary = *city::Summary::ins;
+  if (summary.GetGameObject().GetChild(0)->IsActiveSelf()) {
+    co_await StartSequence(Click(*summary._GetRewardButton));
+    co_await platform::Wait(kCoinsLand);
+  }
+  co_await platform::Wait(kSettle);
+}
+
 platform::Sequence DemoSession::Play() {
   while (LoadingPanelsUp()) co_await platform::NextFrame();
   platform::Scene& scene = GetGameObject().GetScene();
@@ -139,10 +151,7 @@ platform::Sequence DemoSession::Play() {
 
   co_await StartSequence(Click(ButtonAt(scene, "Canvas/Home UI/Play")));
   co_await platform::Wait(kSettle);
-  co_await StartSequence(Click(ButtonAt(scene, "Canvas/Ingame UI/Maps")));
-  Say("playing map " + std::to_string(kBoughtMap));
-  co_await StartSequence(Click(*progress::MapsUI::ins->_Maps[kBoughtMap].button));
-  co_await platform::Wait(kSettle);
+  co_await StartSequence(SwitchMap(kBoughtMap));
   co_await StartSequence(BombTheCity());
   co_await StartSequence(LeaveAndCollect());
   m_figures->finished = !shell::MainUI::ins->IsIngame();

@@ -59,6 +59,9 @@ class DemoSession final : public platform::Copyable<DemoSession, platform::Behav
   platform::Sequence BombTheCity();
   /// Leaves the level through the settings' home button and collects the result panel's gold.
   platform::Sequence LeaveAndCollect();
+  /// Plays map `id` from the level's map list, collecting the result panel first when the level
+  /// in play has counted something (a plane that flew into a tower, say).
+  platform::Sequence SwitchMap(int id);
   /// Shop: tries the locked trap with a rewarded video.
   platform::Sequence TryLockedTrap();
   /// Shop: watches gold offers until the map is affordable, then buys it.

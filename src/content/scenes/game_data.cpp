@@ -117,6 +117,7 @@ GameData ReadGameData(const FieldReader& root) {
   values.layerCollisions = ReadLayerCollisions(root.Field("layerCollisions"));
   values.cars = ReadCars(root.Field("cars"));
   values.planes = ReadPlanes(root.Field("planes"));
+  values.comboBarSpeed = root.Field("ComboBarSpeed").Float(0.0f, 100.0f);
   return values;
 }
 

@@ -24,6 +24,8 @@ struct GameData {
   CarSettings cars;
   /// The ambient planes.
   PlaneSettings planes;
+  /// Fill per second the level's combo bar drains.
+  float comboBarSpeed = 0.0f;
   /// The skies a map is shown under (assets/skies.json).
   SkyTable skies;
 };

@@ -5,6 +5,7 @@
 
 #include "base/check_click.hpp"
 #include "city/camera_control.hpp"
+#include "city/combo_bar.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
 #include "content/assets.hpp"
@@ -142,6 +143,18 @@ Screens BuildScreens(GameObject& canvas) {
   return s;
 }
 
+// The combo bar: a thin track under the destroy percent, in the strip of sky above the city and
+// clear of the buttons in the corners; it starts empty.
+void BuildComboBar(GameObject& level, float speed) {
+  GameObject& track = ui::AddRect(level, "Combo Bar", {0.5f, 1.0f}, {0.0f, -150.0f}, {480.0f, 22.0f});
+  track.AddComponent<platform::Image>(Vec4(0.0f, 0.0f, 0.0f, 0.6f));
+  platform::Image& fill = ui::AddOverlay(track, "Fill", ui::kGoldColor, 4.0f);
+  fill.SetFillAmount(0.0f);
+  city::ComboBar& bar = track.AddComponent<city::ComboBar>();
+  bar._Bar = &fill;
+  bar._Speed = speed;
+}
+
 // The summary's object, whose first child is the result panel: one row per counter with its
 // count and reward, and the collect button.
 city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
@@ -199,6 +212,7 @@ void BuildGame(platform::Scene& scene) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>(kCanvasSize);
   Screens screens = BuildScreens(canvas);
+  BuildComboBar(*screens.level, data.comboBarSpeed);
   traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings);
   BuildSummary(canvas, *screens.percent);
   progress::ShopControl& shop = ui::BuildShop(canvas, shopSettings, cards);

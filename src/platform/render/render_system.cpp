@@ -127,6 +127,7 @@ void RenderSystem::EndFrame() {
   f.overlay = &m_overlay;
 
   CountStats();
+  if (m_drawOnlyScreenshots && m_screenshots.empty()) return;
   m_backend->Render(f);
   WriteScreenshots();
   if (m_target != nullptr) m_target->Present();

@@ -61,6 +61,9 @@ class RenderSystem final : public System {
   /// for runs at a fixed frame time, whose pictures must not depend on the machine's speed);
   /// switching it off draws at full size again.
   void SetRenderScaleGovernor(bool on);
+  /// Draws only the frames whose picture is asked for (off by default): a run that nobody
+  /// watches then goes as fast as the game itself allows.
+  void SetDrawOnlyScreenshots(bool on) { m_drawOnlyScreenshots = on; }
   /// The share of the picture's width and height the 3D scene is drawn at now.
   [[nodiscard]] float GetRenderScale() const { return m_governed ? m_governor.GetScale() : 1.0f; }
 
@@ -108,6 +111,7 @@ class RenderSystem final : public System {
   const Device* m_device;
   bool m_drawing;
   bool m_instancing = true;
+  bool m_drawOnlyScreenshots = false;
   bool m_governed = false;
   RenderScaleGovernor m_governor;
   std::chrono::steady_clock::time_point m_frameStart;
