@@ -30,9 +30,6 @@ constexpr float kGlowOuter = 2.4f;
 // The arms' share of colour taken from their paint in the sun's light; the rest is their own glow,
 // so they stay vivid in any light and still fade from white-hot to their outer colour.
 constexpr float kArmsLit = 0.5f;
-// The disc stands this far (in its own space: twice the hole's width) in front of the hole's
-// centre, clear of the building the hole opened in.
-constexpr float kLift = 2.0f;
 // How far the disc's layers stand apart along Z, in the disc's space (negative is nearer the camera).
 constexpr float kLayerStep = 0.01f;
 // Just below opaque, so the layers blend and their vertex colours' fade shows.
@@ -55,6 +52,9 @@ struct HoleLook {
   Vec4 glow;
   // Seconds of one turn of the arms; negative turns them clockwise as the camera sees them.
   float turnSeconds;
+  // How far the disc stands in front of the hole's centre, in its own space (2: twice the hole's
+  // width), clear of the building the hole opened in.
+  float lift;
   // The sparks of the swirl and of the opening.
   Vec4 sparks;
 };
@@ -70,8 +70,9 @@ constexpr HoleLook kBlackHole{.core = {0.0f, 0.0f, 0.0f},
                               .ring = {1.0f, 0.95f, 0.80f},
                               .glow = {1.0f, 0.45f, 0.10f, 0.7f},
                               .turnSeconds = 1.6f,
+                              .lift = 2.0f,
                               .sparks = {1.0f, 0.75f, 0.35f, 1.0f}};
-// The pair's entry is violet.
+// The pair's entry is violet, and stands in front of its exit, which opens just above it.
 constexpr HoleLook kEntry{.core = {0.0f, 0.0f, 0.0f},
                           .coreGlow = Vec3(0.0f),
                           .shadow = {0.03f, 0.0f, 0.06f},
@@ -82,6 +83,7 @@ constexpr HoleLook kEntry{.core = {0.0f, 0.0f, 0.0f},
                           .ring = {0.95f, 0.80f, 1.0f},
                           .glow = {0.60f, 0.15f, 1.0f, 0.7f},
                           .turnSeconds = 1.6f,
+                          .lift = 2.4f,
                           .sparks = {0.85f, 0.55f, 1.0f, 1.0f}};
 // The exit is cyan and glows white at its centre, and turns the other way: what went in comes out.
 constexpr HoleLook kExit{.core = {0.85f, 1.0f, 1.0f},
@@ -94,6 +96,7 @@ constexpr HoleLook kExit{.core = {0.85f, 1.0f, 1.0f},
                          .ring = {1.0f, 1.0f, 1.0f},
                          .glow = {0.10f, 0.85f, 1.0f, 0.7f},
                          .turnSeconds = -1.6f,
+                         .lift = 1.6f,
                          .sparks = {0.6f, 1.0f, 1.0f, 1.0f}};
 
 ParticleSettings SwirlSparks(Vec4 color) {
@@ -168,7 +171,7 @@ void BuildDisc(GameObject& hole, const HoleLook& look) {
   AddMeshPart(disc, "Ring", MakeRingMesh(kRingInner, kRingOuter, 48, ring, Vec4(look.armsGlow, 0.0f)),
               MakeGlowPaint("Hole Ring", Vec3(1.0f), look.ring, kBlends), {0.0f, 0.0f, -2.0f * kLayerStep});
   disc.AddComponent<platform::Animator>().AddState(Spin(look.turnSeconds, armsAt));
-  disc.AddComponent<FaceCamera>()._Lift = kLift;
+  disc.AddComponent<FaceCamera>()._Lift = look.lift;
 }
 
 void BuildHole(GameObject& hole, const HoleLook& look) {
