@@ -19,6 +19,7 @@ const std::vector<BenchEntry>& AllBenches() {
       {"city", RunCityBench},
       {"home", RunHomeBench},
       {"level", RunLevelBench},
+      {"holds", RunHoldsBench},
   };
   return benches;
 }

@@ -11,6 +11,7 @@
 
 #include "bench/game_bench.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -22,6 +23,8 @@
 #include "bench/bench_maps.hpp"
 #include "bench/bench_stats.hpp"
 #include "bench/scene_mirror.hpp"
+#include "base/data.hpp"
+#include "city/explosion_control.hpp"
 #include "city/map_control.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/game_systems.hpp"
@@ -34,12 +37,16 @@
 #include "platform/device/device.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/presentation/presentation.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/ui/ui_point.hpp"
 #include "progress/shop_control.hpp"
 #include "progress/trap_bar_view.hpp"
+#include "traps/black_hole.hpp"
 #include "traps/select_trap.hpp"
+#include "traps/tornado_control.hpp"
 #include "traps/trap_frame.hpp"
 
 namespace destroy::bench {
@@ -57,11 +64,34 @@ constexpr double kBetweenShots = 4.5;
 constexpr double kAfterSeconds = 3.0;
 constexpr int kBombs = 3;
 constexpr int kCrashes = 2;
+// The holding traps are tapped this many times, each as soon as its cooldown (6 s) allows, so two
+// of them are out at once. Round each tapped point the city is shaken loose by mild blasts, every
+// so often, so that hundreds of pieces fly within the holders' reach.
+constexpr int kHolders = 3;
+constexpr double kBetweenHolders = 6.5;
+constexpr int kLoosenings = 12;
+constexpr double kBetweenLoosenings = 0.5;
+constexpr float kLoosenRadius = 12.0f;
+constexpr float kLoosenForce = 20.0f;
 constexpr float kAimHeight = 8.0f;
 // No series of ours lasts this long, however slow the machine.
 constexpr int kMostFrames = 20000;
 
-enum class Plan { kHome, kLevel };
+enum class Plan { kHome, kLevel, kHolds };
+
+// Fragments the black holes and the tornadoes hold now.
+std::size_t HeldCount() {
+  std::size_t held = 0;
+  if (traps::BlackHole::ins != nullptr) {
+    for (std::size_t i = 0; i < traps::BlackHole::ins->_FX.size(); ++i) held += traps::BlackHole::ins->GetHold(i).GetCount();
+  }
+  if (traps::TornadoControl::ins != nullptr) {
+    for (std::size_t i = 0; i < traps::TornadoControl::ins->_Tornado.size(); ++i) {
+      held += traps::TornadoControl::ins->GetHold(i).GetCount();
+    }
+  }
+  return held;
+}
 
 // Counts the physics steps of each frame.
 class StepCount final : public platform::System {
@@ -79,6 +109,8 @@ struct Series {
   std::string name;
   std::vector<double> frameMs;
   std::vector<double> bareMs;
+  // Fragments held in each frame (the holding series only).
+  std::vector<double> held;
   std::uint32_t drawCallsPeak = 0;
   int stepsPeak = 0;
 };
@@ -101,8 +133,10 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
       co_await platform::Wait(kWarmSeconds);
       Record("home");
       co_await platform::Wait(kHomeSeconds);
-    } else {
+    } else if (m_plan == Plan::kLevel) {
       co_await StartSequence(Level());
+    } else {
+      co_await StartSequence(Holds());
     }
     recording = false;
     GetWorld().Quit();
@@ -131,13 +165,58 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
     }
   }
 
-  // Arms `trap` and taps it onto `shots` buildings spread along the street.
-  platform::Sequence Shoot(const traps::TrapFrame& trap, int shots) {
+  // On map 0, whole again for each: a nuclear bomb loosens the front of the city, then the black
+  // holes, and then the tornadoes, hold what lies there.
+  platform::Sequence Holds() {
+    traps::TrapFrame* bomb = Trap("NuclearBomb");
+    traps::TrapFrame* holes = Trap("BlackHole");
+    traps::TrapFrame* tornadoes = Trap("TornadoControl");
+    if (bomb == nullptr || holes == nullptr || tornadoes == nullptr ||
+        !progress::ShopControl::ins->GrantTrap(holes->_Type, holes->_ID) ||
+        !progress::ShopControl::ins->GrantTrap(tornadoes->_Type, tornadoes->_ID)) {
+      platform::Log::Error("the holding benchmark needs the nuclear bomb, the black hole and the tornado");
+      co_return;
+    }
+    if (progress::TrapBarView::link != nullptr) progress::TrapBarView::link->UpdateTraps();
+    co_await StartSequence(content::CloseAdvertisement(GetWorld()));
+    content::PressAt(GetWorld(), platform::ScreenPointOf(*GetGameObject().GetScene().Find("Canvas/Home UI/Play")));
+    co_await platform::Wait(kSettle);
+    const std::array<traps::TrapFrame*, 2> holders{holes, tornadoes};
+    for (traps::TrapFrame* holder : holders) {
+      city::MapControl::ins->LoadMap(0);
+      co_await platform::Wait(kSettle);
+      co_await StartSequence(Shoot(*bomb, 1, kSettle));
+      Record(std::string(holder->GetTrapName()));
+      co_await StartSequence(Shoot(*holder, kHolders, kBetweenHolders, true));
+      recording = false;
+    }
+  }
+
+  // Arms `trap` and taps it onto `shots` buildings spread along the street, `between` seconds
+  // apart, shaking the city loose round each tapped point when `loosen` is set.
+  platform::Sequence Shoot(const traps::TrapFrame& trap, int shots, double between = kBetweenShots, bool loosen = false) {
     co_await StartSequence(content::ArmTrap(*this, trap, kLook));
     const int count = static_cast<int>(content::BuildingsInPlay().size());
     for (int shot = 0; shot < shots; ++shot) {
-      content::PressAt(GetWorld(), content::BuildingPoint(GetWorld(), count * (2 * shot + 1) / (2 * shots), kAimHeight));
-      co_await platform::Wait(kBetweenShots);
+      const platform::Vec2 pixel = content::BuildingPoint(GetWorld(), count * (2 * shot + 1) / (2 * shots), kAimHeight);
+      content::PressAt(GetWorld(), pixel);
+      if (loosen) StartSequence(Loosen(pixel));
+      co_await platform::Wait(between);
+    }
+  }
+
+  // Mild blasts, now and then, where a tap at `pixel` lands on the city.
+  platform::Sequence Loosen(platform::Vec2 pixel) {
+    const platform::Camera* camera = platform::Camera::GetMain(GetWorld());
+    const platform::Ray ray = camera->ScreenPointToRay(pixel);
+    platform::RaycastHit hit;
+    if (!GetWorld().GetSystem<platform::PhysicsWorld>()->Raycast(ray.origin, ray.direction, hit,
+                                                                 platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit)) {
+      co_return;
+    }
+    for (int k = 0; k < kLoosenings; ++k) {
+      co_await platform::Wait(kBetweenLoosenings);
+      city::ExplosionControl::ins->Explode(hit.point, kLoosenRadius, kLoosenForce, 0, false);
     }
   }
 
@@ -149,7 +228,7 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
   }
 
   void Record(std::string name) {
-    m_series->push_back({std::move(name), {}, {}, 0, 0});
+    m_series->push_back({std::move(name), {}, {}, {}, 0, 0});
     recording = true;
   }
 
@@ -178,6 +257,9 @@ void Print(std::ostream& out, const Series& s, const std::string& suffix) {
       << "physics_steps_max_per_frame" << suffix << ": " << s.stepsPeak << "\n"
       << "frame_ratio_vs_bare" << suffix << ": " << (bare > 0.0 ? frames / bare : 0.0) << "\n"
       << "fps_median" << suffix << ": " << (median > 0.0 ? 1000.0 / median : 0.0) << "\n";
+  if (s.held.empty()) return;
+  out << "held_median" << suffix << ": " << Percentile(s.held, 0.5) << "\n"
+      << "held_peak" << suffix << ": " << Percentile(s.held, 1.0) << "\n";
 }
 
 int RunGameBench(const BenchContext& context, Plan plan) {
@@ -221,6 +303,7 @@ int RunGameBench(const BenchContext& context, Plan plan) {
     s.frameMs.push_back(Milliseconds(stop - start));
     s.drawCallsPeak = std::max(s.drawCallsPeak, render.GetStats().drawCalls);
     s.stepsPeak = std::max(s.stepsPeak, steps.steps);
+    if (plan == Plan::kHolds) s.held.push_back(static_cast<double>(HeldCount()));
     // The same frame again with no game: its bodies' steps in a bare world, its draw list redrawn.
     if (mirror == nullptr) {
       mirror = std::make_unique<SceneMirror>(world);
@@ -253,5 +336,7 @@ int RunGameBench(const BenchContext& context, Plan plan) {
 int RunHomeBench(const BenchContext& context) { return RunGameBench(context, Plan::kHome); }
 
 int RunLevelBench(const BenchContext& context) { return RunGameBench(context, Plan::kLevel); }
+
+int RunHoldsBench(const BenchContext& context) { return RunGameBench(context, Plan::kHolds); }
 
 }  // namespace destroy::bench

@@ -8,6 +8,7 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
+#include "traps/city_centre.hpp"
 #include "traps/hole_pull.hpp"
 #include "traps/tuning.hpp"
 
@@ -50,11 +51,7 @@ void BlackHoleControl::HideObjects() {
 
 bool BlackHoleControl::Launch(const platform::RaycastHit&) {
   _Working = true;
-  // The hole opens under the finger on the plane as far ahead of the camera as the camera is
-  // behind the city's front (Z = 0); no ray is cast.
-  const platform::Vec2 pointer = GetWorld().GetSystem<platform::Input>()->GetPointerPosition();
-  const float depth = -_Camera->GetGameObject().GetPosition().z;
-  _FX->SetPosition(_Camera->ScreenToWorldPoint({pointer.x, pointer.y, depth}));
+  _FX->SetPosition(PointUnderFinger());
   _FX->GetChild(1)->SetLocalScale(platform::Vec3(_ScaleBegin));
   _Radius = _ScaleBegin;
   _FX->SetActive(true);
@@ -73,6 +70,15 @@ void BlackHoleControl::Think() {
     }
   }
   if (_FX->IsActiveSelf()) Swallow();
+}
+
+platform::Vec3 BlackHoleControl::PointUnderFinger() {
+  platform::RaycastHit hit;
+  if (CastTap(hit)) return hit.point;
+  // Off the city the hole still opens under the finger, as deep into the view as the city centre
+  // lies, from wherever the player has turned the camera.
+  const platform::Ray ray = _Camera->ScreenPointToRay(GetWorld().GetSystem<platform::Input>()->GetPointerPosition());
+  return ray.origin + ray.direction * glm::distance(ray.origin, kCityCentre);
 }
 
 void BlackHoleControl::FollowFinger() {

@@ -1,5 +1,5 @@
 #pragma once
-// The finger-led black hole: pressing on the city opens a hole under the finger. It follows the
+// The finger-led black hole: pressing on the city opens a hole where the finger points. It follows the
 // finger while the finger stays down, grows, draws in the loose debris in front of it and swirls
 // it, and blasts at its centre at a fixed period; when the finger lifts it collapses, flinging
 // its debris outward. It has no cooldown: the next press opens a new hole at once.
@@ -68,6 +68,9 @@ class BlackHoleControl final : public base::Controller<BlackHoleControl, TrapFra
   void OnStart() override;
 
  private:
+  /// Where the finger's ray meets the city; off the city, the ray's point as far from the camera
+  /// as the city centre.
+  platform::Vec3 PointUnderFinger();
   /// Moves the hole part of the way to the city point under the finger.
   void FollowFinger();
   /// Collapses the hole, flinging what it holds.

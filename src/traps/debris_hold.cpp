@@ -48,9 +48,14 @@ bool DebrisHold::TakeOver(platform::GameObject& fragment) {
 }
 
 void DebrisHold::Carry(float dt, platform::Vec3 gravity) {
+  // Every held piece hangs on the carrier: one turn of the world's axes into the carrier's serves
+  // them all, where moving each in world space would invert the carrier's pose once a piece.
+  const glm::mat3 toCarrier = glm::inverse(glm::mat3(m_carrier->GetLocalToWorld()));
   for (Held& held : m_held) {
     if (held.body->UsesGravity()) held.velocity += gravity * dt;
-    held.fragment->SetPosition(PositionOf(held) + held.velocity * dt);
+    // A piece a map reload has put back in its floor is the floor's, not the carrier's.
+    if (held.fragment->GetParent() != m_carrier) continue;
+    held.fragment->SetLocalPosition(held.fragment->GetLocalPosition() + toCarrier * (held.velocity * dt));
   }
 }
 

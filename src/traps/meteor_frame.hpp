@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "traps/city_centre.hpp"
 #include "traps/trap_frame.hpp"
 
 namespace platform {
@@ -18,7 +19,7 @@ namespace traps {
 class MeteorFrame : public TrapFrame {
  public:
   /// The point every meteor flies at: the centre of the city.
-  static constexpr platform::Vec3 kCityCentre{-50.0f, 0.0f, 0.0f};
+  static constexpr platform::Vec3 kCityCentre = traps::kCityCentre;
 
   /// The impact effect.
   platform::GameObject* _FX = nullptr;

@@ -4,6 +4,7 @@
 #include "city/fx_control.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "traps/city_centre.hpp"
 #include "traps/plane_crash.hpp"
 #include "traps/tuning.hpp"
 
@@ -17,8 +18,6 @@ using platform::GameObject;
 constexpr int kPiecesLayer = 27;
 // The family credited with the piece blasts of a pool whose losses are not planes shot down.
 constexpr int kAirFamily = 1;
-// The play area is measured from the city centre.
-constexpr platform::Vec3 kCityCentre{-50.0f, 0.0f, 0.0f};
 
 }  // namespace
 

@@ -81,13 +81,14 @@ TEST_P(HoleTest, TheDiscScaleShowsTheHolesRadiusFacingTheCamera) {
   const float r = GetParam().givenRadius;
   if (r > 0.0f) disc.SetLocalScale(Vec3(2.0f * r));
   hole.SetPosition({-40.0f, 12.0f, 0.0f});
-  const Bounds drawn = DrawnBounds(disc);
-  EXPECT_NEAR(drawn.extents.x, GetParam().shownRadius, 0.02f * GetParam().shownRadius);
-  EXPECT_NEAR(drawn.extents.y, GetParam().shownRadius, 0.02f * GetParam().shownRadius);
-  EXPECT_LT(drawn.extents.z, 0.1f * GetParam().shownRadius);
-  // Centred on the hole (the spiral arms' tips lean it a little).
-  EXPECT_NEAR(drawn.center.x, -40.0f, 0.02f * GetParam().shownRadius);
-  EXPECT_NEAR(drawn.center.y, 12.0f, 0.02f * GetParam().shownRadius);
+  // The dark core, the disc's own body, is the hole; its ring, arms and glow reach beyond it.
+  const Bounds core = disc.GetComponent<platform::MeshRenderer>()->GetBounds();
+  EXPECT_NEAR(core.extents.x, GetParam().shownRadius, 0.02f * GetParam().shownRadius);
+  EXPECT_NEAR(core.extents.y, GetParam().shownRadius, 0.02f * GetParam().shownRadius);
+  EXPECT_LT(core.extents.z, 0.1f * GetParam().shownRadius);
+  EXPECT_NEAR(core.center.x, -40.0f, 0.02f * GetParam().shownRadius);
+  EXPECT_NEAR(core.center.y, 12.0f, 0.02f * GetParam().shownRadius);
+  EXPECT_LT(DrawnBounds(disc).extents.z, 0.1f * GetParam().shownRadius);
 }
 
 TEST_P(HoleTest, EveryLayerOfTheDiscFacesTheCamera) {

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "city/camera_orbit.hpp"
 #include "content/models/black_hole_models.hpp"
 #include "platform/ui/image.hpp"
 #include "progress/tally.hpp"
 #include "support/held_debris.hpp"
 #include "support/trap_fixture.hpp"
 #include "support/trap_sounds.hpp"
+#include "traps/city_centre.hpp"
 
 namespace traps {
 namespace {
@@ -22,8 +25,8 @@ using test_support::IsLooseDebris;
 using test_support::TrapGame;
 
 /// The finger-led hole in the trap game on trap (4, 1), armed, with the camera moved 10 back
-/// along Z (still looking down): a hole opens 10 ahead of it, grows from 1 by 0.5 a frame to 3,
-/// sweeps 6 ahead (+Z) and blasts every second. Sounds 1 and 2 (its loops) and 3 (a blast, played
+/// along Z (still looking down): a hole grows from 1 by 0.5 a frame to 3, sweeps 6 ahead (+Z)
+/// and blasts every second. Sounds 1 and 2 (its loops) and 3 (a blast, played
 /// at every blast).
 struct FingerGame {
   static constexpr int kType = 4;
@@ -61,6 +64,22 @@ struct FingerGame {
     t.game.bar.Select(kType, kId);
   }
 
+  /// Hangs the camera, as the level does, under the player's orbit of the ground's centre on a rig
+  /// that looks at it from 40 back and 20 up, and turns the orbit by `yaw` and `pitch` degrees.
+  void OrbitCamera(float yaw, float pitch) {
+    GameObject& rig = t.world.GetActiveScene().CreateObject("Camera Rig");
+    rig.SetPosition({0.0f, 20.0f, -40.0f});
+    rig.SetEuler({glm::degrees(std::atan2(20.0f, 40.0f)), 0.0f, 0.0f});
+    GameObject& holder = rig.CreateChild("Camera Orbit");
+    city::CameraOrbit& orbit = holder.AddComponent<city::CameraOrbit>();
+    orbit._Centre = Vec3(0.0f);
+    GameObject& camera = t.camera.GetGameObject();
+    camera.SetParent(&holder, false);
+    camera.SetLocalPosition(Vec3(0.0f));
+    camera.SetLocalEuler(Vec3(0.0f));
+    orbit.Orbit(yaw, pitch);
+    t.Step();
+  }
   GameObject& Hole() const { return *trap._FX; }
   GameObject& Swirl() const { return *Hole().GetChild(0); }
   /// Scripts a pointer event on ground point `point` and runs that frame.
@@ -73,15 +92,13 @@ struct FingerGame {
   void Lift(Vec3 point) { Script(InputEvent::Kind::kPointerUp, point); }
 };
 
-TEST(BlackHoleControlTest, APressOpensTheHoleUnderTheFingerAheadOfTheCameraAndCountsAUseWithNoCooldown) {
+TEST(BlackHoleControlTest, APressOpensTheHoleOnTheCityUnderTheFingerAndCountsAUseWithNoCooldown) {
   FingerGame g(0.0f);
   const Vec3 point(2.0f, 0.0f, 3.0f);
-  const Vec3 pixel = g.t.camera.WorldToScreenPoint(point);
   g.Press(point);
   ASSERT_TRUE(g.Hole().IsActiveSelf());
   EXPECT_TRUE(g.trap._Working);
-  const Vec3 opened = g.t.camera.ScreenToWorldPoint({pixel.x, pixel.y, FingerGame::kCameraBack});
-  EXPECT_LT(glm::distance(g.Hole().GetPosition(), opened), 1e-3f);
+  EXPECT_LT(glm::distance(g.Hole().GetPosition(), point), 1e-3f);
   // It opens at its first size and grows by its step every frame, the disc flat along Z.
   const float radii[] = {1.5f, 2.0f, 2.5f, 3.0f, 3.0f};
   for (std::size_t frame = 0; frame < std::size(radii); ++frame) {
@@ -100,6 +117,34 @@ TEST(BlackHoleControlTest, APressOpensTheHoleUnderTheFingerAheadOfTheCameraAndCo
   EXPECT_EQ(g.t.game.shop._Infor[FingerGame::kType].remaining[FingerGame::kId], 4);
   EXPECT_FALSE(bar.cooldownImage[FingerGame::kId]->GetGameObject().IsActiveSelf());
   EXPECT_TRUE(g.trap._CanCreate);
+}
+
+TEST(BlackHoleControlTest, FromAnOrbitedCameraTheHoleOpensWhereTheFingersRayMeetsTheCity) {
+  const struct {
+    float yaw;
+    float pitch;
+    Vec3 point;  // on the ground
+  } cases[] = {{0.0f, 0.0f, {2.0f, 0.0f, 3.0f}},
+               {60.0f, 0.0f, {-4.0f, 0.0f, 5.0f}},
+               {-70.0f, 30.0f, {6.0f, 0.0f, -3.0f}},
+               {45.0f, -15.0f, {0.0f, 0.0f, -6.0f}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yaw);
+    FingerGame g(0.0f);
+    g.OrbitCamera(c.yaw, c.pitch);
+    g.Press(c.point);
+    ASSERT_TRUE(g.Hole().IsActiveSelf());
+    // The press lands on a whole pixel: within a pixel's width of the ground point.
+    EXPECT_LT(glm::distance(g.Hole().GetPosition(), c.point), 0.05f);
+  }
+  // Off the city it opens under the finger all the same, as deep into the view as the city centre.
+  FingerGame g(0.0f);
+  g.OrbitCamera(50.0f, 10.0f);
+  g.t.script.At(g.t.input.GetFrame() + 1, InputEvent{.kind = InputEvent::Kind::kPointerDown, .position = TrapGame::EmptySky()});
+  g.t.Step();
+  ASSERT_TRUE(g.Hole().IsActiveSelf());
+  const platform::Ray ray = g.t.camera.ScreenPointToRay(TrapGame::EmptySky());
+  EXPECT_LT(glm::distance(g.Hole().GetPosition(), ray.origin + ray.direction * glm::distance(ray.origin, kCityCentre)), 1e-3f);
 }
 
 TEST(BlackHoleControlTest, WhileTheFingerIsDownTheHoleCoversItsShareOfTheWayToThePointUnderIt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/models/face_camera.hpp"
 #include "content/models/sky_parts.hpp"
 #include "content/models/sky_shapes.hpp"
 #include "platform/core/game_object.hpp"
@@ -16,11 +17,19 @@ using platform::ParticleSettings;
 using platform::Vec3;
 using platform::Vec4;
 
-// Radii in the disc's space, where the whole hole is 0.5 round.
-constexpr float kCoreRadius = 0.22f;
-constexpr float kRingOuter = 0.30f;
-constexpr float kArmsInner = 0.18f;
-constexpr float kHoleRadius = 0.5f;
+// Radii in the disc's space, where the hole's own reach is 0.5 round: the dark core fills it, the
+// bright ring hugs its edge and the swirling disc and the glow reach well beyond, so the hole reads
+// from the far end of the street.
+constexpr float kCoreRadius = 0.5f;
+constexpr float kRingInner = 0.46f;
+constexpr float kRingOuter = 0.62f;
+constexpr float kShadowOuter = 1.1f;
+constexpr float kArmsInner = 0.5f;
+constexpr float kArmsOuter = 1.7f;
+constexpr float kGlowOuter = 2.4f;
+// The arms' share of colour taken from their paint in the sun's light; the rest is their own glow,
+// so they stay vivid in any light and still fade from white-hot to their outer colour.
+constexpr float kArmsLit = 0.5f;
 // How far the disc's layers stand apart along Z, in the disc's space (negative is nearer the camera).
 constexpr float kLayerStep = 0.01f;
 // Just below opaque, so the layers blend and their vertex colours' fade shows.
@@ -30,58 +39,76 @@ struct HoleLook {
   // The centre: paint and glow.
   Vec3 core;
   Vec3 coreGlow;
-  // The spiral arms: paint from the centre out, and glow.
+  // The dark shadow round the core, bending the city's light away: its alpha at the core's edge.
+  Vec3 shadow;
+  float shadowAlpha;
+  // The swirling disc's arms: paint from the centre out, and glow.
   Vec4 armsInner;
   Vec4 armsOuter;
   Vec3 armsGlow;
   // The bright ring hugging the centre.
   Vec3 ring;
-  // The faint glow behind it all.
-  Vec4 halo;
+  // The wide soft glow behind it all.
+  Vec4 glow;
   // Seconds of one turn of the arms; negative turns them clockwise as the camera sees them.
   float turnSeconds;
+  // How far the disc stands in front of the hole's centre, in its own space (2: twice the hole's
+  // width), clear of the building the hole opened in.
+  float lift;
   // The sparks of the swirl and of the opening.
   Vec4 sparks;
 };
 
-constexpr HoleLook kBlackHole{.core = {0.02f, 0.0f, 0.04f},
+// Hot orange-white matter swirling round a dark core.
+constexpr HoleLook kBlackHole{.core = {0.0f, 0.0f, 0.0f},
                               .coreGlow = Vec3(0.0f),
-                              .armsInner = {0.85f, 0.45f, 1.0f, 0.95f},
-                              .armsOuter = {0.35f, 0.10f, 0.70f, 0.8f},
-                              .armsGlow = {0.35f, 0.12f, 0.55f},
-                              .ring = {1.0f, 0.62f, 0.28f},
-                              .halo = {0.40f, 0.15f, 0.70f, 0.7f},
-                              .turnSeconds = 3.0f,
-                              .sparks = {0.85f, 0.6f, 1.0f, 1.0f}};
-constexpr HoleLook kEntry{.core = {0.02f, 0.0f, 0.04f},
+                              .shadow = Vec3(0.0f),
+                              .shadowAlpha = 0.85f,
+                              .armsInner = {1.0f, 0.92f, 0.70f, 1.0f},
+                              .armsOuter = {1.0f, 0.35f, 0.05f, 0.9f},
+                              .armsGlow = {1.0f, 0.55f, 0.18f},
+                              .ring = {1.0f, 0.95f, 0.80f},
+                              .glow = {1.0f, 0.45f, 0.10f, 0.7f},
+                              .turnSeconds = 1.6f,
+                              .lift = 2.0f,
+                              .sparks = {1.0f, 0.75f, 0.35f, 1.0f}};
+// The pair's entry is violet, and stands in front of its exit, which opens just above it.
+constexpr HoleLook kEntry{.core = {0.0f, 0.0f, 0.0f},
                           .coreGlow = Vec3(0.0f),
-                          .armsInner = {0.55f, 0.75f, 1.0f, 0.95f},
-                          .armsOuter = {0.25f, 0.10f, 0.80f, 0.8f},
-                          .armsGlow = {0.15f, 0.20f, 0.60f},
-                          .ring = {0.55f, 0.90f, 1.0f},
-                          .halo = {0.20f, 0.25f, 0.80f, 0.7f},
-                          .turnSeconds = 2.5f,
-                          .sparks = {0.6f, 0.85f, 1.0f, 1.0f}};
-// The exit glows white and turns the other way: what went in comes out.
-constexpr HoleLook kExit{.core = {0.90f, 0.97f, 1.0f},
-                         .coreGlow = {0.85f, 0.95f, 1.0f},
-                         .armsInner = {1.0f, 1.0f, 1.0f, 0.95f},
-                         .armsOuter = {0.40f, 0.85f, 1.0f, 0.8f},
-                         .armsGlow = {0.50f, 0.80f, 1.0f},
+                          .shadow = {0.03f, 0.0f, 0.06f},
+                          .shadowAlpha = 0.85f,
+                          .armsInner = {0.95f, 0.75f, 1.0f, 1.0f},
+                          .armsOuter = {0.55f, 0.10f, 0.95f, 0.9f},
+                          .armsGlow = {0.65f, 0.25f, 1.0f},
+                          .ring = {0.95f, 0.80f, 1.0f},
+                          .glow = {0.60f, 0.15f, 1.0f, 0.7f},
+                          .turnSeconds = 1.6f,
+                          .lift = 2.4f,
+                          .sparks = {0.85f, 0.55f, 1.0f, 1.0f}};
+// The exit is cyan and glows white at its centre, and turns the other way: what went in comes out.
+constexpr HoleLook kExit{.core = {0.85f, 1.0f, 1.0f},
+                         .coreGlow = {0.75f, 1.0f, 1.0f},
+                         .shadow = {0.0f, 0.35f, 0.45f},
+                         .shadowAlpha = 0.5f,
+                         .armsInner = {0.90f, 1.0f, 1.0f, 1.0f},
+                         .armsOuter = {0.10f, 0.85f, 1.0f, 0.9f},
+                         .armsGlow = {0.20f, 0.90f, 1.0f},
                          .ring = {1.0f, 1.0f, 1.0f},
-                         .halo = {0.45f, 0.85f, 1.0f, 0.7f},
-                         .turnSeconds = -2.5f,
-                         .sparks = {0.8f, 0.95f, 1.0f, 1.0f}};
+                         .glow = {0.10f, 0.85f, 1.0f, 0.7f},
+                         .turnSeconds = -1.6f,
+                         .lift = 1.6f,
+                         .sparks = {0.6f, 1.0f, 1.0f, 1.0f}};
 
 ParticleSettings SwirlSparks(Vec4 color) {
   ParticleSettings s;
-  s.rate = 15.0f;
-  s.maxParticles = 20;
-  s.lifetime = {0.4f, 0.8f};
-  s.speed = {0.2f, 0.6f};
+  // Hot specks glittering all over the swirling disc.
+  s.rate = 40.0f;
+  s.maxParticles = 60;
+  s.lifetime = {0.5f, 1.0f};
+  s.speed = {0.5f, 2.0f};
   s.spread = 180.0f;
-  s.radius = 0.6f;
-  s.startSize = {0.08f, 0.16f};
+  s.radius = 4.0f;
+  s.startSize = {0.2f, 0.45f};
   s.startColor = color;
   s.endColor = Vec4(Vec3(color), 0.0f);
   s.additive = true;
@@ -91,9 +118,9 @@ ParticleSettings SwirlSparks(Vec4 color) {
 ParticleSettings OpeningBurst(Vec4 color) {
   ParticleSettings s = ParticleSettings::Sparks();
   s.spread = 180.0f;
-  s.speed = {3.0f, 7.0f};
+  s.speed = {6.0f, 14.0f};
   s.lifetime = {0.4f, 0.8f};
-  s.startSize = {0.12f, 0.18f};
+  s.startSize = {0.3f, 0.5f};
   s.stretch = 0.04f;
   s.gravity = 0.0f;
   s.startColor = color;
@@ -104,12 +131,12 @@ ParticleSettings OpeningBurst(Vec4 color) {
 // Light thrown out of an exit hole all the time it is open.
 ParticleSettings Spray(Vec4 color) {
   ParticleSettings s = SwirlSparks(color);
-  s.rate = 30.0f;
-  s.maxParticles = 40;
-  s.speed = {2.0f, 5.0f};
+  s.rate = 40.0f;
+  s.maxParticles = 60;
+  s.speed = {5.0f, 10.0f};
   s.lifetime = {0.5f, 1.0f};
-  s.radius = 0.3f;
-  s.startSize = {0.1f, 0.14f};
+  s.radius = 0.5f;
+  s.startSize = {0.25f, 0.4f};
   return s;
 }
 
@@ -129,17 +156,22 @@ platform::AnimationState Spin(float seconds, Vec3 armsAt) {
 }
 
 void BuildDisc(GameObject& hole, const HoleLook& look) {
-  GameObject& disc = AddMeshPart(hole, "Disc", MakeRingMesh(0.0f, kCoreRadius, 32, Vec4(1.0f), Vec4(1.0f)),
+  GameObject& disc = AddMeshPart(hole, "Disc", MakeRingMesh(0.0f, kCoreRadius, 48, Vec4(1.0f), Vec4(1.0f)),
                                  MakeGlowPaint("Hole Core", look.core, look.coreGlow));
-  AddMeshPart(disc, "Halo", MakeRingMesh(0.0f, kHoleRadius, 40, look.halo, Vec4(Vec3(look.halo), 0.0f)),
-              MakeGlowPaint("Hole Halo", Vec3(1.0f), Vec3(look.halo) * 0.5f, kBlends), {0.0f, 0.0f, kLayerStep});
+  // Back to front: the glow, the shadow over the city, the swirling arms, the ring.
+  AddMeshPart(disc, "Glow", MakeRingMesh(kCoreRadius, kGlowOuter, 48, look.glow, Vec4(Vec3(look.glow), 0.0f)),
+              MakeGlowPaint("Hole Glow", Vec3(0.0f), Vec3(look.glow), kBlends), {0.0f, 0.0f, 2.0f * kLayerStep});
+  AddMeshPart(disc, "Shadow",
+              MakeRingMesh(kCoreRadius, kShadowOuter, 48, Vec4(look.shadow, look.shadowAlpha), Vec4(look.shadow, 0.0f)),
+              MakeGlowPaint("Hole Shadow", Vec3(1.0f), look.shadow, kBlends), {0.0f, 0.0f, kLayerStep});
   const Vec3 armsAt{0.0f, 0.0f, -kLayerStep};
-  AddMeshPart(disc, "Arms", MakeSpiralMesh(3, kArmsInner, kHoleRadius, 0.6f, 0.16f, look.armsInner, look.armsOuter),
-              MakeGlowPaint("Hole Arms", Vec3(1.0f), look.armsGlow, kBlends), armsAt);
+  AddMeshPart(disc, "Arms", MakeSpiralMesh(4, kArmsInner, kArmsOuter, 0.75f, 0.34f, look.armsInner, look.armsOuter),
+              MakeGlowPaint("Hole Arms", Vec3(kArmsLit), look.armsGlow * (1.0f - kArmsLit), kBlends), armsAt);
   const Vec4 ring(look.ring, 1.0f);
-  AddMeshPart(disc, "Ring", MakeRingMesh(kCoreRadius, kRingOuter, 40, ring, Vec4(look.ring, 0.0f)),
+  AddMeshPart(disc, "Ring", MakeRingMesh(kRingInner, kRingOuter, 48, ring, Vec4(look.armsGlow, 0.0f)),
               MakeGlowPaint("Hole Ring", Vec3(1.0f), look.ring, kBlends), {0.0f, 0.0f, -2.0f * kLayerStep});
   disc.AddComponent<platform::Animator>().AddState(Spin(look.turnSeconds, armsAt));
+  disc.AddComponent<FaceCamera>()._Lift = look.lift;
 }
 
 void BuildHole(GameObject& hole, const HoleLook& look) {

@@ -2,10 +2,11 @@
 // The holes of the black-hole traps: the pooled hole (copies of the template at kBlackHolePath),
 // the finger-led hole and the entry and exit of a hole pair (placed in the scene). Every hole has
 // child 0, the swirl: the pivot at its centre that its trap spins and hangs captured debris on,
-// so it has no children of its own; and child 1, the disc: the visible body, facing the game
-// camera, one unit across at scale 1 (a disc scale of 2r shows a hole of radius r). The disc
-// turns its own spiral arms, whatever scale its trap gives it. The holes have no colliders, so
-// taps and sweeps pass through them.
+// so it has no children of its own; and child 1, the disc: the visible body, turned to the game
+// camera every frame, its dark core one unit across at scale 1 (a disc scale of 2r shows a hole
+// of radius r), ringed by a bright swirling disc and a glow that reach well beyond the core. The
+// disc turns its own spiral arms, whatever scale its trap gives it. The holes have no colliders,
+// so taps and sweeps pass through them.
 
 namespace platform {
 class GameObject;

@@ -1,0 +1,18 @@
+#include "content/models/face_camera.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "platform/render/camera.hpp"
+
+namespace content {
+
+void FaceCamera::OnUpdate() {
+  const platform::Camera* camera = platform::Camera::GetMain(GetWorld());
+  platform::GameObject& self = GetGameObject();
+  const platform::GameObject* parent = self.GetParent();
+  if (camera == nullptr || parent == nullptr) return;
+  const platform::GameObject& eye = camera->GetGameObject();
+  const platform::Vec3 lift = eye.GetForward() * (_Lift * self.GetLocalScale().x);
+  self.SetPositionAndRotation(parent->GetPosition() - lift, eye.GetRotation());
+}
+
+}  // namespace content
