@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/world.hpp"
+#include "platform/device/device.hpp"
 #include "platform/geometry/mesh_filter.hpp"
 #include "platform/presentation/presentation.hpp"
 #include "platform/render/camera.hpp"
@@ -39,6 +40,8 @@ class PackedPictureTest : public ::testing::Test {
     presentation = Presentation::Install(world, settings);
     ASSERT_NE(presentation, nullptr);
     if (!presentation->GetRender().IsDrawing()) GTEST_SKIP() << "no GL context on this machine";
+    // A level with sun shadows: the shadow pass packs the boxes too.
+    presentation->GetDevice().SetQualityLevel(2);
     Scene& scene = world.GetActiveScene();
     GameObject& eye = scene.CreateObject("camera");
     eye.SetPosition({0, 2, -12});
