@@ -56,6 +56,8 @@ struct Pass {
   GLuint poses = 0;
   int poseRows = 0;
   std::vector<PackedMesh> packs;
+  // Packs drawn this frame; the ones past them are let go at its end, with the meshes they hold.
+  std::size_t packsUsed = 0;
 };
 
 // Appends the mesh's vertices as the vertex buffers hold them; with `slot`, each one ends with it.
@@ -142,7 +144,8 @@ class Backend final : public RenderBackend {
 
  private:
   GpuMesh& MeshOf(const std::shared_ptr<Mesh>& mesh);
-  const PackedMesh& PackOf(Pass& pass, std::size_t ordinal, std::span<const DrawItem> items);
+  const PackedMesh& PackOf(Pass& pass, std::span<const DrawItem> items);
+  static void ForgetUnusedPacks(Pass& pass);
   void UploadPoses(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches);
   GLuint TextureOf(const Texture* texture);
   void DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit);
@@ -269,9 +272,9 @@ GpuMesh& Backend::MeshOf(const std::shared_ptr<Mesh>& mesh) {
   return gpu;
 }
 
-const PackedMesh& Backend::PackOf(Pass& pass, std::size_t ordinal, std::span<const DrawItem> items) {
-  if (pass.packs.size() <= ordinal) pass.packs.resize(ordinal + 1);
-  PackedMesh& pack = pass.packs[ordinal];
+const PackedMesh& Backend::PackOf(Pass& pass, std::span<const DrawItem> items) {
+  if (pass.packs.size() <= pass.packsUsed) pass.packs.resize(pass.packsUsed + 1);
+  PackedMesh& pack = pass.packs[pass.packsUsed++];
   const auto same = [&pack, items] {
     if (pack.meshes.size() != items.size()) return false;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -304,6 +307,14 @@ const PackedMesh& Backend::PackOf(Pass& pass, std::size_t ordinal, std::span<con
                m_packedIndices.data(), GL_DYNAMIC_DRAW);
   pack.indexCount = static_cast<GLsizei>(m_packedIndices.size());
   return pack;
+}
+
+void Backend::ForgetUnusedPacks(Pass& pass) {
+  for (std::size_t i = pass.packsUsed; i < pass.packs.size(); ++i) {
+    DeleteVertexArray(pass.packs[i].vao, pass.packs[i].vbo, pass.packs[i].ibo);
+  }
+  pass.packs.resize(std::min(pass.packs.size(), pass.packsUsed));
+  pass.packsUsed = 0;
 }
 
 void Backend::UploadPoses(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches) {
@@ -367,7 +378,6 @@ void Backend::DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::s
   const Program* current = &pass.plain;
   current->Use();
   int poseBase = 0;
-  std::size_t packs = 0;
   for (const DrawBatch& batch : batches) {
     const Program& program = batch.packed ? pass.packed : pass.plain;
     if (&program != current) {
@@ -394,7 +404,7 @@ void Backend::DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::s
       glDepthMask(blend ? GL_FALSE : GL_TRUE);
     }
     if (batch.packed) {
-      const PackedMesh& pack = PackOf(pass, packs++, std::span(items).subspan(batch.first, batch.count));
+      const PackedMesh& pack = PackOf(pass, std::span(items).subspan(batch.first, batch.count));
       glUniform1i(in.poseBase, poseBase);
       poseBase += static_cast<int>(batch.count);
       glBindVertexArray(pack.vao);
@@ -649,6 +659,8 @@ void Backend::Render(const FrameData& frame) {
     glViewport(0, 0, width, height);
   }
   RenderOverlay(frame);
+  ForgetUnusedPacks(m_litPass);
+  ForgetUnusedPacks(m_shadowPass);
 }
 
 bool Backend::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) {
