@@ -109,9 +109,11 @@ struct Series {
   std::string name;
   std::vector<double> frameMs;
   std::vector<double> bareMs;
+  std::vector<double> cpuMs;
   // Fragments held in each frame (the holding series only).
   std::vector<double> held;
   std::uint32_t drawCallsPeak = 0;
+  std::uint64_t trianglesPeak = 0;
   int stepsPeak = 0;
 };
 
@@ -228,7 +230,7 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
   }
 
   void Record(std::string name) {
-    m_series->push_back({std::move(name), {}, {}, {}, 0, 0});
+    m_series->push_back({std::move(name), {}, {}, {}, {}, 0, 0, 0});
     recording = true;
   }
 
@@ -253,7 +255,9 @@ void Print(std::ostream& out, const Series& s, const std::string& suffix) {
   out << "frames" << suffix << ": " << s.frameMs.size() << "\n"
       << "frame_ms_median" << suffix << ": " << median << "\n"
       << "frame_ms_p99" << suffix << ": " << Percentile(s.frameMs, 0.99) << "\n"
+      << "cpu_ms_median" << suffix << ": " << Percentile(s.cpuMs, 0.5) << "\n"
       << "draw_calls_peak" << suffix << ": " << s.drawCallsPeak << "\n"
+      << "triangles_peak" << suffix << ": " << s.trianglesPeak << "\n"
       << "physics_steps_max_per_frame" << suffix << ": " << s.stepsPeak << "\n"
       << "frame_ratio_vs_bare" << suffix << ": " << (bare > 0.0 ? frames / bare : 0.0) << "\n"
       << "fps_median" << suffix << ": " << (median > 0.0 ? 1000.0 / median : 0.0) << "\n";
@@ -295,13 +299,17 @@ int RunGameBench(const BenchContext& context, Plan plan) {
       session = &world.GetActiveScene().CreateObject("Bench").AddComponent<BenchSession>(plan, &series);
     }
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuMilliseconds();
     world.Step(platform::CappedFrameTime(measured, world.GetClock().GetFixedDeltaTime()));
+    const double cpu = ProcessCpuMilliseconds() - cpuStart;
     const Clock::time_point stop = Clock::now();
     measured = std::chrono::duration<float>(stop - start).count();
     if (session == nullptr || !session->recording) continue;
     Series& s = series.back();
     s.frameMs.push_back(Milliseconds(stop - start));
+    s.cpuMs.push_back(cpu);
     s.drawCallsPeak = std::max(s.drawCallsPeak, render.GetStats().drawCalls);
+    s.trianglesPeak = std::max(s.trianglesPeak, render.GetStats().triangles);
     s.stepsPeak = std::max(s.stepsPeak, steps.steps);
     if (plan == Plan::kHolds) s.held.push_back(static_cast<double>(HeldCount()));
     // The same frame again with no game: its bodies' steps in a bare world, its draw list redrawn.

@@ -54,6 +54,74 @@ TEST_F(RenderSystemTest, CopiesOfOneMeshAndMaterialShareOneInstancedCall) {
   }
 }
 
+TEST_F(RenderSystemTest, LoneSmallMeshesOfOneMaterialArePackedIntoOneCall) {
+  const std::shared_ptr<Material> glass = std::make_shared<Material>();
+  glass->color.a = 0.5f;
+  // Each box its own mesh, as every pre-cut fragment is.
+  const auto addLone = [this](int count, const std::shared_ptr<Material>& material, const std::shared_ptr<Mesh>& shape) {
+    std::vector<MeshRenderer*> added;
+    for (int i = 0; i < count; ++i) {
+      GameObject& box = world.GetActiveScene().CreateObject("lone");
+      box.SetPosition({0.01f * static_cast<float>(i), 0, 0});
+      box.AddComponent<MeshFilter>(shape != nullptr ? shape : MakeBoxMesh());
+      added.push_back(&box.AddComponent<MeshRenderer>(material));
+    }
+    return added;
+  };
+  struct Case {
+    const char* name;
+    int reds;        // lone small red boxes
+    bool extras;     // plus a lone blue box, a red see-through one and a red mesh too big to pack
+    std::vector<std::uint32_t> packs;  // sizes of the packed batches, in order
+    std::uint32_t calls;
+  };
+  const std::uint32_t most = RenderSystem::kPackedItems;
+  const Case cases[] = {
+      {"one material", 5, false, {5}, 1},
+      {"others stay apart", 5, true, {5}, 4},
+      {"a lone one is no pack", 1, true, {}, 4},
+      {"a long run splits", static_cast<int>(most) + 3, false, {most, 3}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<MeshRenderer*> reds = addLone(c.reds, red, nullptr);
+    std::vector<MeshRenderer*> others;
+    if (c.extras) {
+      for (auto* r : addLone(1, blue, nullptr)) others.push_back(r);
+      for (auto* r : addLone(1, glass, nullptr)) others.push_back(r);
+      const std::shared_ptr<Mesh> big = MakeSphereMesh(0.5f, 32);
+      ASSERT_GT(big->positions.size(), RenderSystem::kPackedMeshVertices);
+      for (auto* r : addLone(1, red, big)) others.push_back(r);
+    }
+    world.Step(1.0f / 60.0f);
+    const FrameData& frame = render.GetFrame();
+    std::vector<std::uint32_t> packs;
+    std::vector<const Mesh*> packed;
+    for (const DrawBatch& batch : frame.batches) {
+      if (!batch.packed) continue;
+      packs.push_back(batch.count);
+      for (std::uint32_t i = 0; i < batch.count; ++i) packed.push_back(frame.items[batch.first + i].mesh->get());
+    }
+    EXPECT_EQ(packs, c.packs);
+    EXPECT_EQ(render.GetStats().drawCalls, c.calls);
+    // Every red box is in a pack exactly once, when there is a pack; nothing else is.
+    std::vector<const Mesh*> expected;
+    if (!c.packs.empty()) {
+      for (const MeshRenderer* r : reds) expected.push_back(r->GetFilter()->GetMesh().get());
+    }
+    std::sort(packed.begin(), packed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(packed, expected);
+    render.SetInstancing(false);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(render.GetStats().drawCalls, reds.size() + others.size()) << "one call per item without batching";
+    render.SetInstancing(true);
+    for (MeshRenderer* r : reds) world.Destroy(r->GetGameObject());
+    for (MeshRenderer* r : others) world.Destroy(r->GetGameObject());
+    world.Step(1.0f / 60.0f);
+  }
+}
+
 TEST_F(RenderSystemTest, DrawsOnlyWhatTheCameraSeesWithinTheDrawDistance) {
   AddBox({0, 0, 0}, red);
   AddBox({0, 0, -40}, red);                      // behind the camera

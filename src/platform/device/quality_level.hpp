@@ -20,8 +20,9 @@ struct QualityLevel {
   /// Objects further than this from the camera are not drawn, in world units.
   float drawDistance = 400.0f;
 
-  /// Highest level for a software renderer, which draws every pixel on the processor.
-  static constexpr int kSoftwareMax = 1;
+  /// Highest level for a software renderer, which draws every pixel on the processor: the one
+  /// without sun shadows, whose extra pass and per-pixel lookups take about half of its frame.
+  static constexpr int kSoftwareMax = 0;
   /// Highest level for a small (phone-class or old integrated) graphics chip.
   static constexpr int kSmallChipMax = 2;
 

@@ -27,14 +27,18 @@ struct DrawItem {
   bool receiveShadows = true;
 };
 
-/// Consecutive items of one mesh and material drawn by one call.
+/// Consecutive items drawn together: copies of one mesh and material, or small meshes of one
+/// material packed into one call.
 struct DrawBatch {
   /// First item of the batch.
   std::uint32_t first = 0;
   /// Number of items.
   std::uint32_t count = 0;
-  /// Drawn as one instanced call (otherwise one call per item).
+  /// Copies of one mesh drawn as one instanced call.
   bool instanced = false;
+  /// Different small meshes of one material drawn as one call: their vertices in one buffer,
+  /// each item's pose looked up by the vertex (neither flag: one call per item).
+  bool packed = false;
 };
 
 /// One billboard of a particle effect.

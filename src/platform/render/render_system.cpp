@@ -163,8 +163,11 @@ void RenderSystem::CollectItems(const Camera& camera) {
 
 void RenderSystem::Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool inDrawingOrder) const {
   const Vec3 eye = m_frame.cameraPosition;
+  // Material before mesh, and the meshes too big to pack after the small ones: the lone small
+  // meshes of one material lie side by side, ready to pack.
   const auto key = [](const DrawItem& i) {
-    return std::make_tuple(i.material->IsSeeThrough(), i.mesh->get(), i.material, i.receiveShadows);
+    return std::make_tuple(i.material->IsSeeThrough(), i.material, i.receiveShadows,
+                           (*i.mesh)->positions.size() > kPackedMeshVertices, i.mesh->get());
   };
   // Within a run, nearest first: the one-by-one draws of an opaque run cover what lies behind.
   std::sort(items.begin(), items.end(), [&key, eye, inDrawingOrder](const DrawItem& a, const DrawItem& b) {
@@ -173,11 +176,25 @@ void RenderSystem::Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& b
     if (ka != kb || !inDrawingOrder) return ka < kb;
     return DistanceTo(a, eye) < DistanceTo(b, eye);
   });
+  // A lone opaque small mesh joins the pack of lone ones before it when they share the look.
+  const auto packable = [this, &items](const DrawBatch& b) {
+    const DrawItem& head = items[b.first];
+    return m_instancing && !b.instanced && (b.packed || b.count == 1) && !head.material->IsSeeThrough() &&
+           (*head.mesh)->positions.size() <= kPackedMeshVertices;
+  };
   for (std::size_t i = 0; i < items.size();) {
     std::size_t end = i + 1;
     while (end < items.size() && key(items[end]) == key(items[i])) ++end;
     const auto count = static_cast<std::uint32_t>(end - i);
-    batches.push_back({static_cast<std::uint32_t>(i), count, m_instancing && count > 1});
+    const DrawBatch run{static_cast<std::uint32_t>(i), count, m_instancing && count > 1};
+    DrawBatch* last = batches.empty() ? nullptr : &batches.back();
+    if (last != nullptr && packable(run) && packable(*last) && last->count < kPackedItems &&
+        items[last->first].material == items[i].material && items[last->first].receiveShadows == items[i].receiveShadows) {
+      last->count += 1;
+      last->packed = true;
+    } else {
+      batches.push_back(run);
+    }
     i = end;
   }
   if (!inDrawingOrder) return;
@@ -230,7 +247,7 @@ void RenderSystem::CollectParticles() {
 void RenderSystem::CountStats() {
   const auto calls = [](const std::vector<DrawBatch>& batches) {
     std::uint32_t n = 0;
-    for (const DrawBatch& b : batches) n += b.instanced ? 1 : b.count;
+    for (const DrawBatch& b : batches) n += b.instanced || b.packed ? 1 : b.count;
     return n;
   };
   FrameStats s;

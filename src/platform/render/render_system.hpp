@@ -1,10 +1,13 @@
 #pragma once
 // Draws the world at the end of every frame: culls the live mesh renderers against the main
 // camera and the quality level's draw distance, sorts them into batches (one instanced call
-// for many copies of a mesh and material), adds the sun's shadows, the sky, the particles and
-// the overlay layers, hands it all to a backend and writes the screenshots asked for.
+// for many copies of a mesh and material, one packed call for the lone small meshes of a
+// material, such as a building's loose debris), adds the sun's shadows, the sky, the particles
+// and the overlay layers, hands it all to a backend and writes the screenshots asked for.
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +31,11 @@ class RenderTarget;
 
 class RenderSystem final : public System {
  public:
+  /// Meshes of at most this many vertices drawn alone are packed with others of their material.
+  static constexpr std::size_t kPackedMeshVertices = 512;
+  /// Items packed into one call at most.
+  static constexpr std::uint32_t kPackedItems = 1024;
+
   /// Draws with `backend` into `target` (null: a fixed picture size, see SetPixelSize), at the
   /// quality level of `device` (null: the default level).
   RenderSystem(std::unique_ptr<RenderBackend> backend, RenderTarget* target, const Device* device);
@@ -52,7 +60,8 @@ class RenderSystem final : public System {
   /// GL context goes away.
   void DropBackend();
 
-  /// Draws many copies of one mesh and material in one call (on by default).
+  /// Draws many copies of one mesh and material in one call, and packs lone small meshes of one
+  /// material into one call (on by default).
   void SetInstancing(bool enabled) { m_instancing = enabled; }
   /// Whether instancing is on.
   [[nodiscard]] bool GetInstancing() const { return m_instancing; }

@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -17,7 +19,14 @@ namespace platform::gl {
 namespace {
 
 constexpr GLuint kModelAttribute = 4;
+constexpr GLuint kSlotAttribute = 4;
 constexpr int kVertexFloats = 12;
+// A packed vertex carries its item's slot after its own floats.
+constexpr int kPackedVertexFloats = kVertexFloats + 1;
+// Poses in one row of a pose texture (four texels each); the texture grows by rows.
+constexpr int kPosesPerRow = 256;
+// The texture unit of the pose texture (0: the material's texture, 1: the shadow map).
+constexpr GLint kPoseUnit = 2;
 
 struct GpuMesh {
   std::weak_ptr<Mesh> owner;
@@ -25,6 +34,96 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
 };
+
+// The vertices of a packed batch's meshes in one buffer, kept while the same meshes come again.
+struct PackedMesh {
+  std::vector<std::shared_ptr<Mesh>> meshes;
+  std::vector<std::uint64_t> versions;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+};
+
+// Where the material of a batch goes in one program (-1 where a program has no such input).
+struct MaterialInputs {
+  GLint color = -1, emission = -1, textured = -1, shadowed = -1, poseBase = -1;
+};
+
+// One scene pass (lit or shadow): its program for lone and instanced draws, the one for packed
+// draws, the texture that hands the packed items' poses to the latter, and the packed meshes.
+struct Pass {
+  Program plain, packed;
+  MaterialInputs plainInputs, packedInputs;
+  GLuint poses = 0;
+  int poseRows = 0;
+  std::vector<PackedMesh> packs;
+  // Packs drawn this frame; the ones past them are let go at its end, with the meshes they hold.
+  std::size_t packsUsed = 0;
+};
+
+// Appends the mesh's vertices as the vertex buffers hold them; with `slot`, each one ends with it.
+void AppendVertices(const Mesh& mesh, const int* slot, std::vector<float>& out) {
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec3 p = mesh.positions[i];
+    const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : axis::kUp;
+    const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0.0f);
+    const Vec4 c = i < mesh.colors.size() ? mesh.colors[i] : Vec4(1.0f);
+    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    if (slot != nullptr) out.push_back(std::bit_cast<float>(*slot));
+  }
+}
+
+// Makes a vertex array over fresh vertex and index buffers laid out as AppendVertices writes
+// them (`packed`: with the slot as an integer attribute).
+void MakeVertexArray(GLuint& vao, GLuint& vbo, GLuint& ibo, bool packed) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  const GLsizei stride = (packed ? kPackedVertexFloats : kVertexFloats) * static_cast<GLsizei>(sizeof(float));
+  const GLint sizes[] = {3, 3, 2, 4};
+  std::size_t offset = 0;
+  for (GLuint a = 0; a < 4; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+    offset += static_cast<std::size_t>(sizes[a]);
+  }
+  if (packed) {
+    glEnableVertexAttribArray(kSlotAttribute);
+    glVertexAttribIPointer(kSlotAttribute, 1, GL_INT, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+  }
+}
+
+void DeleteVertexArray(GLuint vao, GLuint vbo, GLuint ibo) {
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vbo);
+  glDeleteBuffers(1, &ibo);
+}
+
+MaterialInputs InputsOf(const Program& program) {
+  return {program.Uniform("uColor"), program.Uniform("uEmission"), program.Uniform("uTextured"),
+          program.Uniform("uShadowed"), program.Uniform("uPoseBase")};
+}
+
+// Builds a pass's two programs from one vertex and one fragment shader.
+bool BuildPass(Pass& pass, const char* name, const char* vertex, const char* fragment) {
+  const std::string plain = std::string(shaders::kInstancedPose) + vertex;
+  const std::string packed = "#define POSES_PER_ROW " + std::to_string(kPosesPerRow) + "\n" + shaders::kPackedPose + vertex;
+  if (!pass.plain.Build(name, plain.c_str(), fragment) ||
+      !pass.packed.Build((std::string(name) + " packed").c_str(), packed.c_str(), fragment)) {
+    return false;
+  }
+  pass.plainInputs = InputsOf(pass.plain);
+  pass.packedInputs = InputsOf(pass.packed);
+  pass.packed.Use();
+  glUniform1i(pass.packed.Uniform("uPoses"), kPoseUnit);
+  glGenTextures(1, &pass.poses);
+  glBindTexture(GL_TEXTURE_2D, pass.poses);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
+}
 
 struct GpuTexture {
   std::uint64_t version = 0;
@@ -45,21 +144,27 @@ class Backend final : public RenderBackend {
 
  private:
   GpuMesh& MeshOf(const std::shared_ptr<Mesh>& mesh);
+  const PackedMesh& PackOf(Pass& pass, std::span<const DrawItem> items);
+  static void ForgetUnusedPacks(Pass& pass);
+  void UploadPoses(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches);
   GLuint TextureOf(const Texture* texture);
-  void DrawBatches(const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit);
+  void DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit);
   void SetModelAttributes(bool instanced, const Mat4* single);
   void RenderShadowMap(const FrameData& frame);
   void RenderSky(const FrameData& frame);
   void UseLit(const FrameData& frame);
+  void SetLitInputs(const Program& program, const FrameData& frame) const;
   GLuint SceneTarget(int width, int height);
   void RenderParticles(const FrameData& frame);
   void RenderOverlay(const FrameData& frame);
   void ForgetExpiredMeshes();
 
-  Program m_lit, m_shadow, m_sky, m_particle, m_flat;
+  Pass m_litPass, m_shadowPass;
+  Program m_sky, m_particle, m_flat;
   std::unordered_map<const Mesh*, GpuMesh> m_meshes;
   std::unordered_map<const Texture*, GpuTexture> m_textures;
   std::vector<float> m_staging;
+  std::vector<std::uint32_t> m_packedIndices;
   std::vector<Mat4> m_models;
   GLuint m_instanceBuffer = 0;
   GLuint m_emptyVao = 0;
@@ -76,10 +181,10 @@ class Backend final : public RenderBackend {
 };
 
 Backend::~Backend() {
-  for (auto& [mesh, gpu] : m_meshes) {
-    glDeleteVertexArrays(1, &gpu.vao);
-    glDeleteBuffers(1, &gpu.vbo);
-    glDeleteBuffers(1, &gpu.ibo);
+  for (auto& [mesh, gpu] : m_meshes) DeleteVertexArray(gpu.vao, gpu.vbo, gpu.ibo);
+  for (Pass* pass : {&m_litPass, &m_shadowPass}) {
+    for (const PackedMesh& pack : pass->packs) DeleteVertexArray(pack.vao, pack.vbo, pack.ibo);
+    glDeleteTextures(1, &pass->poses);
   }
   for (auto& [texture, gpu] : m_textures) glDeleteTextures(1, &gpu.id);
   const GLuint buffers[] = {m_instanceBuffer, m_particleBuffer, m_flatVbo, m_flatIbo};
@@ -99,8 +204,8 @@ bool Backend::Init() {
     Log::Error("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old: 3.3 (or GLES 3.0) is needed");
     return false;
   }
-  if (!m_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
-      !m_shadow.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+  if (!BuildPass(m_litPass, "lit", shaders::kLitVertex, shaders::kLitFragment) ||
+      !BuildPass(m_shadowPass, "shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !m_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) ||
       !m_flat.Build("flat", shaders::kFlatVertex, shaders::kFlatFragment)) {
@@ -151,42 +256,87 @@ GpuMesh& Backend::MeshOf(const std::shared_ptr<Mesh>& mesh) {
   // A freed mesh's address can come back as a new mesh: the owner check catches that.
   if (gpu.vao != 0 && gpu.version == mesh->GetVersion() && gpu.owner.lock() == mesh) return gpu;
   if (gpu.vao == 0) {
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vbo);
-    glGenBuffers(1, &gpu.ibo);
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    const GLsizei stride = kVertexFloats * sizeof(float);
-    const GLint sizes[] = {3, 3, 2, 4};
-    std::size_t offset = 0;
-    for (GLuint a = 0; a < 4; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
-      offset += static_cast<std::size_t>(sizes[a]);
-    }
+    MakeVertexArray(gpu.vao, gpu.vbo, gpu.ibo, false);
   } else {
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   }
   gpu.owner = mesh;
   gpu.version = mesh->GetVersion();
-  const std::size_t count = mesh->positions.size();
-  m_staging.resize(count * kVertexFloats);
-  for (std::size_t i = 0; i < count; ++i) {
-    float* v = &m_staging[i * kVertexFloats];
-    const Vec3 p = mesh->positions[i];
-    const Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : axis::kUp;
-    const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0.0f);
-    const Vec4 c = i < mesh->colors.size() ? mesh->colors[i] : Vec4(1.0f);
-    const float values[kVertexFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-    std::copy(values, values + kVertexFloats, v);
-  }
+  m_staging.clear();
+  AppendVertices(*mesh, nullptr, m_staging);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_staging.size() * sizeof(float)), m_staging.data(), GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                mesh->indices.data(), GL_STATIC_DRAW);
   gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
   return gpu;
+}
+
+const PackedMesh& Backend::PackOf(Pass& pass, std::span<const DrawItem> items) {
+  if (pass.packs.size() <= pass.packsUsed) pass.packs.resize(pass.packsUsed + 1);
+  PackedMesh& pack = pass.packs[pass.packsUsed++];
+  const auto same = [&pack, items] {
+    if (pack.meshes.size() != items.size()) return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (pack.meshes[i] != *items[i].mesh || pack.versions[i] != (*items[i].mesh)->GetVersion()) return false;
+    }
+    return true;
+  };
+  if (pack.vao != 0 && same()) return pack;
+  if (pack.vao == 0) {
+    MakeVertexArray(pack.vao, pack.vbo, pack.ibo, true);
+  } else {
+    glBindVertexArray(pack.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, pack.vbo);
+  }
+  pack.meshes.clear();
+  pack.versions.clear();
+  m_staging.clear();
+  m_packedIndices.clear();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Mesh& mesh = **items[i].mesh;
+    const auto base = static_cast<std::uint32_t>(m_staging.size() / kPackedVertexFloats);
+    const int slot = static_cast<int>(i);
+    AppendVertices(mesh, &slot, m_staging);
+    for (const std::uint32_t index : mesh.indices) m_packedIndices.push_back(base + index);
+    pack.meshes.push_back(*items[i].mesh);
+    pack.versions.push_back(mesh.GetVersion());
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_staging.size() * sizeof(float)), m_staging.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_packedIndices.size() * sizeof(std::uint32_t)),
+               m_packedIndices.data(), GL_DYNAMIC_DRAW);
+  pack.indexCount = static_cast<GLsizei>(m_packedIndices.size());
+  return pack;
+}
+
+void Backend::ForgetUnusedPacks(Pass& pass) {
+  for (std::size_t i = pass.packsUsed; i < pass.packs.size(); ++i) {
+    DeleteVertexArray(pass.packs[i].vao, pass.packs[i].vbo, pass.packs[i].ibo);
+  }
+  pass.packs.resize(std::min(pass.packs.size(), pass.packsUsed));
+  pass.packsUsed = 0;
+}
+
+void Backend::UploadPoses(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches) {
+  m_models.clear();
+  for (const DrawBatch& batch : batches) {
+    if (!batch.packed) continue;
+    for (std::uint32_t i = 0; i < batch.count; ++i) m_models.push_back(items[batch.first + i].model);
+  }
+  if (m_models.empty()) return;
+  const int rows = static_cast<int>((m_models.size() + kPosesPerRow - 1) / kPosesPerRow);
+  m_models.resize(static_cast<std::size_t>(rows) * kPosesPerRow, Mat4(1.0f));
+  glActiveTexture(GL_TEXTURE0 + kPoseUnit);
+  glBindTexture(GL_TEXTURE_2D, pass.poses);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // A Mat4 is four columns of four floats: one pose is four RGBA texels side by side.
+  if (rows > pass.poseRows) {
+    pass.poseRows = rows;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kPosesPerRow * 4, rows, 0, GL_RGBA, GL_FLOAT, m_models.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPosesPerRow * 4, rows, GL_RGBA, GL_FLOAT, m_models.data());
+  }
+  glActiveTexture(GL_TEXTURE0);
 }
 
 GLuint Backend::TextureOf(const Texture* texture) {
@@ -223,22 +373,27 @@ void Backend::SetModelAttributes(bool instanced, const Mat4* single) {
   }
 }
 
-void Backend::DrawBatches(const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit) {
-  const GLint color = lit ? m_lit.Uniform("uColor") : -1;
-  const GLint emission = lit ? m_lit.Uniform("uEmission") : -1;
-  const GLint textured = lit ? m_lit.Uniform("uTextured") : -1;
-  const GLint shadowed = lit ? m_lit.Uniform("uShadowed") : -1;
+void Backend::DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit) {
+  UploadPoses(pass, items, batches);
+  const Program* current = &pass.plain;
+  current->Use();
+  int poseBase = 0;
   for (const DrawBatch& batch : batches) {
+    const Program& program = batch.packed ? pass.packed : pass.plain;
+    if (&program != current) {
+      current = &program;
+      current->Use();
+    }
+    const MaterialInputs& in = batch.packed ? pass.packedInputs : pass.plainInputs;
     const DrawItem& head = items[batch.first];
-    const GpuMesh& gpu = MeshOf(*head.mesh);
     if (lit) {
       const Material& m = *head.material;
-      glUniform4fv(color, 1, glm::value_ptr(m.color));
-      glUniform3fv(emission, 1, glm::value_ptr(m.emission));
-      glUniform1f(textured, m.texture != nullptr ? 1.0f : 0.0f);
+      glUniform4fv(in.color, 1, glm::value_ptr(m.color));
+      glUniform3fv(in.emission, 1, glm::value_ptr(m.emission));
+      glUniform1f(in.textured, m.texture != nullptr ? 1.0f : 0.0f);
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, TextureOf(m.texture.get()));
-      glUniform1f(shadowed, head.receiveShadows && m_shadowsThisFrame ? 1.0f : 0.0f);
+      glUniform1f(in.shadowed, head.receiveShadows && m_shadowsThisFrame ? 1.0f : 0.0f);
       const bool blend = m.IsSeeThrough();
       if (blend) {
         glEnable(GL_BLEND);
@@ -248,6 +403,15 @@ void Backend::DrawBatches(const std::vector<DrawItem>& items, std::span<const Dr
       }
       glDepthMask(blend ? GL_FALSE : GL_TRUE);
     }
+    if (batch.packed) {
+      const PackedMesh& pack = PackOf(pass, std::span(items).subspan(batch.first, batch.count));
+      glUniform1i(in.poseBase, poseBase);
+      poseBase += static_cast<int>(batch.count);
+      glBindVertexArray(pack.vao);
+      glDrawElements(GL_TRIANGLES, pack.indexCount, GL_UNSIGNED_INT, nullptr);
+      continue;
+    }
+    const GpuMesh& gpu = MeshOf(*head.mesh);
     glBindVertexArray(gpu.vao);
     if (batch.instanced) {
       m_models.clear();
@@ -296,9 +460,11 @@ void Backend::RenderShadowMap(const FrameData& frame) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  m_shadow.Use();
-  glUniformMatrix4fv(m_shadow.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
-  DrawBatches(frame.casters, frame.casterBatches, false);
+  for (const Program* program : {&m_shadowPass.plain, &m_shadowPass.packed}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+  }
+  DrawBatches(m_shadowPass, frame.casters, frame.casterBatches, false);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -331,24 +497,29 @@ void Backend::UseLit(const FrameData& frame) {
   glCullFace(GL_BACK);
   // The view matrix mirrors Z, so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
-  m_lit.Use();
-  const RenderSettings& s = *frame.settings;
-  const Mat4 viewProjection = frame.projection * frame.view;
-  glUniformMatrix4fv(m_lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(m_lit.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
-  glUniform3fv(m_lit.Uniform("uSunDirection"), 1, glm::value_ptr(Normalize(frame.sunDirection)));
-  glUniform3fv(m_lit.Uniform("uSunColor"), 1, glm::value_ptr(frame.sunColor));
-  glUniform3fv(m_lit.Uniform("uAmbient"), 1, glm::value_ptr(s.ambient));
-  glUniform3fv(m_lit.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-  const Vec3 fogColor = s.sky != nullptr ? s.sky->horizon : s.fogColor;
-  glUniform3fv(m_lit.Uniform("uFogColor"), 1, glm::value_ptr(fogColor));
-  glUniform3f(m_lit.Uniform("uFog"), s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f);
-  glUniform1i(m_lit.Uniform("uTexture"), 0);
-  glUniform1i(m_lit.Uniform("uShadowMap"), 1);
-  glUniform1f(m_lit.Uniform("uShadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
+  SetLitInputs(m_litPass.packed, frame);
+  SetLitInputs(m_litPass.plain, frame);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, frame.shadows ? m_shadowDepth : 0);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void Backend::SetLitInputs(const Program& program, const FrameData& frame) const {
+  program.Use();
+  const RenderSettings& s = *frame.settings;
+  const Mat4 viewProjection = frame.projection * frame.view;
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
+  glUniform3fv(program.Uniform("uSunDirection"), 1, glm::value_ptr(Normalize(frame.sunDirection)));
+  glUniform3fv(program.Uniform("uSunColor"), 1, glm::value_ptr(frame.sunColor));
+  glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(s.ambient));
+  glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  const Vec3 fogColor = s.sky != nullptr ? s.sky->horizon : s.fogColor;
+  glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(fogColor));
+  glUniform3f(program.Uniform("uFog"), s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f);
+  glUniform1i(program.Uniform("uTexture"), 0);
+  glUniform1i(program.Uniform("uShadowMap"), 1);
+  glUniform1f(program.Uniform("uShadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
 }
 
 void Backend::RenderParticles(const FrameData& frame) {
@@ -421,9 +592,7 @@ void Backend::ForgetExpiredMeshes() {
       ++it;
       continue;
     }
-    glDeleteVertexArrays(1, &gpu.vao);
-    glDeleteBuffers(1, &gpu.vbo);
-    glDeleteBuffers(1, &gpu.ibo);
+    DeleteVertexArray(gpu.vao, gpu.vbo, gpu.ibo);
     it = m_meshes.erase(it);
   }
 }
@@ -472,13 +641,13 @@ void Backend::Render(const FrameData& frame) {
     });
     const auto opaque = static_cast<std::size_t>(seeThrough - batches.begin());
     UseLit(frame);
-    DrawBatches(frame.items, batches.first(opaque), true);
+    DrawBatches(m_litPass, frame.items, batches.first(opaque), true);
     glDisable(GL_CULL_FACE);
     if (sky) {
       RenderSky(frame);
       UseLit(frame);
     }
-    DrawBatches(frame.items, batches.subspan(opaque), true);
+    DrawBatches(m_litPass, frame.items, batches.subspan(opaque), true);
     glDisable(GL_CULL_FACE);
     RenderParticles(frame);
   }
@@ -490,6 +659,8 @@ void Backend::Render(const FrameData& frame) {
     glViewport(0, 0, width, height);
   }
   RenderOverlay(frame);
+  ForgetUnusedPacks(m_litPass);
+  ForgetUnusedPacks(m_shadowPass);
 }
 
 bool Backend::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) {

@@ -2,15 +2,31 @@
 
 namespace platform::gl::shaders {
 
+const char* const kInstancedPose = R"(
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }
+)";
+
+const char* const kPackedPose = R"(
+layout(location = 4) in int aSlot;
+uniform highp sampler2D uPoses;
+uniform int uPoseBase;
+mat4 Model() {
+  int slot = uPoseBase + aSlot;
+  ivec2 at = ivec2((slot % POSES_PER_ROW) * 4, slot / POSES_PER_ROW);
+  return mat4(texelFetch(uPoses, at, 0), texelFetch(uPoses, at + ivec2(1, 0), 0),
+              texelFetch(uPoses, at + ivec2(2, 0), 0), texelFetch(uPoses, at + ivec2(3, 0), 0));
+}
+)";
+
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -19,10 +35,13 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vLight;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  mat4 model = Model();
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // The inverse transpose of a rotation times a scale, without inverting a matrix per vertex:
+  // each axis divided once more by its own scale.
+  mat3 axes = mat3(model);
+  vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
   vUv = aUv;
   vColor = aColor;
   vLight = uLightViewProjection * world;
@@ -75,13 +94,9 @@ void main() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
 uniform mat4 uLightViewProjection;
 void main() {
-  gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  gl_Position = uLightViewProjection * Model() * vec4(aPosition, 1.0);
 }
 )";
 

@@ -3,7 +3,13 @@
 
 namespace platform::gl::shaders {
 
-/// Lit meshes: sun, ambient, shadows, fog; per-instance model matrix in attributes 4 to 7.
+/// How a mesh vertex finds its model matrix, put before the lit and shadow vertex shaders: from
+/// attributes 4 to 7 (per instance, or one constant for a lone draw)...
+extern const char* const kInstancedPose;
+/// ... or, for packed meshes, from the pose texture, four texels per pose and POSES_PER_ROW poses
+/// to a row, at the vertex's slot (attribute 4) past the batch's first pose.
+extern const char* const kPackedPose;
+/// Lit meshes: sun, ambient, shadows, fog.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 /// Depth only, from the sun.
