@@ -117,6 +117,16 @@ const std::vector<OptionRule>& Rules() {
        true},
       {"--soak", "", "play with a seeded random player that arms every trap in turn and presses what it sees, until --frames",
        [](Options& o, std::string_view) { o.soak = true; return std::string(); }},
+      {"--record", "FILE", "record the session (input, frame times, seed) into FILE to replay it",
+       [](Options& o, std::string_view v) {
+         o.record = std::string(v);
+         return v.empty() ? std::string("--record needs a file") : std::string();
+       }},
+      {"--replay", "FILE", "play the session recorded in FILE again, to the same end",
+       [](Options& o, std::string_view v) {
+         o.replay = std::string(v);
+         return v.empty() ? std::string("--replay needs a file") : std::string();
+       }},
       {"--help", "", "print this text",
        [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };
@@ -195,8 +205,43 @@ std::string UsageText() {
   return text;
 }
 
+std::vector<std::string> SessionWords(const Options& options) {
+  std::vector<std::string> words;
+  if (!options.scene.empty()) words.insert(words.end(), {"--scene", options.scene});
+  if (options.skipSplash) words.emplace_back("--skip-splash");
+  if (options.demo) words.emplace_back("--demo");
+  if (options.tour) {
+    std::string names;
+    for (const std::string& name : options.tourTraps) names += (names.empty() ? "" : ",") + name;
+    words.push_back(names.empty() ? "--tour" : "--tour=" + names);
+  }
+  if (options.map >= 0) words.insert(words.end(), {"--map", std::to_string(options.map)});
+  return words;
+}
+
+std::string TakeSessionWords(const std::vector<std::string>& words, Options& options) {
+  std::vector<std::string> args{"destroy"};
+  args.insert(args.end(), words.begin(), words.end());
+  ParsedOptions recorded = ParseOptions(args);
+  if (!recorded.error.empty()) return recorded.error;
+  const Options& session = recorded.options;
+  options.scene = session.scene;
+  options.skipSplash = session.skipSplash;
+  options.demo = session.demo;
+  options.tour = session.tour;
+  options.tourTraps = session.tourTraps;
+  options.map = session.map;
+  return {};
+}
+
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed = ParseWords(args);
+  if (parsed.error.empty() && !parsed.options.record.empty() && !parsed.options.replay.empty()) {
+    parsed.error = "--record and --replay cannot be used together";
+  }
+  if (parsed.error.empty() && !parsed.options.script.empty() && !parsed.options.replay.empty()) {
+    parsed.error = "--script and --replay cannot be used together (the recording holds the script's input)";
+  }
   parsed.error = OneLine(parsed.error);
   return parsed;
 }

@@ -49,6 +49,10 @@ struct Options {
   bool soak = false;
   /// Whether a session plays the game by itself (the demo, the tour, the random player).
   [[nodiscard]] bool SelfRunning() const { return demo || tour || soak; }
+  /// File to record the session into (input, frame times, seed, version); empty: none.
+  std::string record;
+  /// Recorded session to play again; empty: play live.
+  std::string replay;
   /// Print the usage text and exit.
   bool help = false;
 };
@@ -61,6 +65,12 @@ struct ParsedOptions {
 
 /// Reads the command line (argv[0] is the program). Unknown options and bad values are errors.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
+/// The options of `options` that shape a session (its first scene, the demo, the tour, the map),
+/// as command-line words: a recording keeps them and its replay runs with them.
+std::vector<std::string> SessionWords(const Options& options);
+/// `options` with the session-shaping options of `words` (as SessionWords wrote them) instead of
+/// its own; an error text when the words are not understood.
+std::string TakeSessionWords(const std::vector<std::string>& words, Options& options);
 /// The usage text printed for --help and with every command-line error.
 std::string UsageText();
 

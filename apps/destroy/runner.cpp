@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "bench/bench_registry.hpp"
+#include "destroy/version.hpp"
 #include "content/assets.hpp"
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/demo_session.hpp"
@@ -27,7 +28,9 @@
 #include "platform/demo/demo_scene.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/files/storage.hpp"
+#include "platform/input/input.hpp"
 #include "platform/input/scripted_input.hpp"
+#include "platform/input/session_record.hpp"
 #include "platform/log/log.hpp"
 #include "platform/presentation/presentation.hpp"
 #include "platform/render/render_system.hpp"
@@ -67,7 +70,7 @@ std::string FirstScene(const Options& options) {
 // so that it never spends the player's gold and every session starts from a first launch; else the
 // environment's or the system's default.
 std::string DataFolderOf(const Options& options) {
-  if (!options.dataDir.empty() || !(options.demo || options.tour)) return platform::DataFolder::Resolve(options.dataDir);
+  if (!options.dataDir.empty() || !options.SelfRunning()) return platform::DataFolder::Resolve(options.dataDir);
   const std::string session = options.demo ? "demo" : "tour";
   std::string pattern = (std::filesystem::temp_directory_path() / ("destroy-" + session + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -91,8 +94,20 @@ void RegisterScenes(platform::World& world, int viewedMap) {
   content::ui::RegisterShopScene(world);
 }
 
-int Run(const Options& options) {
+int Run(const Options& given) {
   using platform::Log;
+  Options options = given;
+  // A replay runs the recorded session: its seed, its options, its wall clock and frame times.
+  std::unique_ptr<platform::RecordedSession> replay;
+  if (!options.replay.empty()) {
+    replay = platform::LoadSession(options.replay, kGameVersion);
+    if (replay == nullptr) return 2;
+    if (const std::string error = TakeSessionWords(replay->header.words, options); !error.empty()) {
+      Log::Error(options.replay + ": its session options are not understood: " + error);
+      return 2;
+    }
+    options.seed = replay->header.seed;
+  }
   if (!options.assetsDir.empty()) {
     std::error_code error;
     if (!std::filesystem::is_directory(options.assetsDir, error)) {
@@ -114,22 +129,38 @@ int Run(const Options& options) {
   platform::ScriptedInput script;
   if (!options.script.empty() && !script.LoadFile(options.script)) return 2;
   platform::World world(options.seed);
-  if (options.SelfRunning()) {
-    // A self-running session keeps time by its own frames: the wall clock follows game time from
-    // the start, so the loading panels close on the same frame and it plays alike on every machine.
-    platform::Clock& clock = world.GetClock();
-    clock.SetWallClockSource([&clock, start = clock.GetWallClock()] {
-      return start + std::chrono::duration_cast<platform::Clock::WallTime::duration>(std::chrono::duration<double>(clock.GetTime()));
-    });
+  platform::Clock& clock = world.GetClock();
+  using Milliseconds = std::chrono::milliseconds;
+  const auto start = replay != nullptr ? platform::Clock::WallTime(Milliseconds(replay->header.wallMilliseconds))
+                                       : std::chrono::time_point_cast<Milliseconds>(clock.GetWallClock());
+  const bool recorded = replay != nullptr || !options.record.empty();
+  if (options.SelfRunning() || recorded) {
+    // A self-running or recorded session keeps time by its own frames: the wall clock follows the
+    // frames from the start, so the loading panels close on the same frame and it plays alike on
+    // every machine and in its replay.
+    clock.FollowFrames(start);
   }
+  // So do the real-time waits of a recorded session (the reminders' check).
+  if (recorded) clock.SetRealtimeSource([&clock] { return clock.GetUnscaledTime(); });
   platform::PresentationSettings look;
+  look.liveInput = replay == nullptr;
   // A demo plays in the window when there is one; ./run asks for it headless where there is none.
   const bool headless = options.headless;
   look.headless = headless;
   look.overlay = options.overlay;
   const std::unique_ptr<platform::Presentation> presentation = content::InstallGameSystems(world, std::move(storage), look);
   if (presentation == nullptr) return 1;
-  presentation->AddScript(script);
+  presentation->AddScript(replay != nullptr ? replay->input : script);
+  std::unique_ptr<platform::SessionRecorder> recorder;
+  if (!options.record.empty()) {
+    const platform::SessionHeader header{std::string(kGameVersion), options.seed,
+                                         std::chrono::duration_cast<Milliseconds>(start.time_since_epoch()).count(),
+                                         SessionWords(options)};
+    recorder = platform::SessionRecorder::Open(options.record, header);
+    if (recorder == nullptr) return 2;
+    presentation->GetInput().SetRecorder(
+        [&recorder](std::uint64_t frame, const platform::InputEvent& event) { recorder->Record(frame, event); });
+  }
   RegisterScenes(world, std::max(options.map, 0));
   const std::string first = FirstScene(options);
   if (!world.LoadScene(first)) return 1;
@@ -151,6 +182,16 @@ int Run(const Options& options) {
   // Nobody watches a headless demo: it draws only the frames it is asked to picture, so it ends
   // as soon as the machine has played it.
   presentation->GetRender().SetDrawOnlyScreenshots(headless && options.demo);
+  if (recorder != nullptr) {
+    loop.frameTime = [&recorder, &clock](float dt) {
+      recorder->FrameTime(clock.GetFrameCount() + 1, dt);
+      return dt;
+    };
+  }
+  if (replay != nullptr) {
+    loop.frames = static_cast<std::int64_t>(replay->frameTimes.size());
+    loop.frameTime = [&replay, &clock](float) { return replay->frameTimes[clock.GetFrameCount()]; };
+  }
   loop.beforeFrame = [&] {
     if (options.SelfRunning() && !sessionStarted && world.GetActiveScene().GetName() == content::kGameSceneName) {
       platform::GameObject& session = world.GetActiveScene().CreateObject(options.demo ? "Demo" : options.tour ? "Tour" : "Soak");
@@ -200,6 +241,13 @@ int Run(const Options& options) {
     if (!soak.error.empty()) Log::Error(soak.error);
   }
   std::fputs(figures.str().c_str(), stdout);
+  if (recorder != nullptr) {
+    presentation->GetInput().SetRecorder(nullptr);
+    if (!recorder->Finish()) {
+      Log::Error("recording '" + options.record + "' could not be written in full");
+      return 1;
+    }
+  }
   std::fflush(stdout);  // figures must reach the pipe even if a sanitizer ends the process at exit
   if (options.demo && !demo.finished) {
     Log::Error("the demo session did not reach its end");

@@ -61,10 +61,9 @@ bool BlackHoleControl::Launch(const platform::RaycastHit&) {
 }
 
 void BlackHoleControl::Think() {
-  const auto& input = *GetWorld().GetSystem<platform::Input>();
   if (IsArmed() && _Working) {
-    if (input.GetPointerHeld()) FollowFinger();
-    if (input.GetPointerUp()) {
+    if (GetPress().GetHeld()) FollowFinger();
+    if (GetPress().GetUp()) {
       _Working = false;
       End();
     }

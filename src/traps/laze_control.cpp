@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/check_click.hpp"
 #include "base/data.hpp"
 #include "city/explosion_control.hpp"
 #include "platform/core/copy_map.hpp"
@@ -44,15 +43,15 @@ void LazeControl::Think() {
     return;  // unarmed, the laser neither follows nor notices the finger lifting
   }
   // The tap gate fires only on a hit; a finger down on empty space still starts a beam.
-  if (!begun && input->GetPointerDown() && !base::CheckClick::ins->CheckClickOnUI()) Begin(std::nullopt);
-  if (input->GetPointerHeld() && _Aiming) {
+  if (!begun && GetPress().GetDown()) Begin(std::nullopt);
+  if (GetPress().GetHeld() && _Aiming) {
     if (const std::optional<platform::Vec3> target = PointerHit()) {
       const platform::Vec3 from = _LazeFX->GetPosition();
       const float t = std::clamp(_MoveSpeed * GetWorld().GetClock().GetDeltaTime(), 0.0f, 1.0f);
       _LazeFX->SetPosition(from + (platform::Vec3(target->x, from.y, target->z) - from) * t);
     }
   }
-  if (input->GetPointerUp() && _Aiming) {
+  if (GetPress().GetUp() && _Aiming) {
     _Aiming = false;
     End();
   }

@@ -33,9 +33,11 @@ void TrapFrame::OnStart() {
 }
 
 void TrapFrame::OnUpdate() {
-  const auto* input = GetWorld().GetSystem<platform::Input>();
-  if (input != nullptr && IsArmed() && TakesTaps() && input->GetPointerDown() &&
-      !base::CheckClick::ins->CheckClickOnUI()) {
+  if (const auto* input = GetWorld().GetSystem<platform::Input>(); input != nullptr) {
+    m_press.Update(*input, GetWorld().GetClock().GetUnscaledTime(),
+                   input->GetPointerDown() && base::CheckClick::ins->CheckClickOnUI());
+  }
+  if (IsArmed() && TakesTaps() && m_press.GetDown()) {
     if (m_use.tapCheck) {
       // A trap fires when owned or on trial with uses left.
       if (progress::ShopControl::ins->TrapCanUse(_Type, _ID) == progress::Usability::kLocked) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/input/press_gate.hpp"
 #include "progress/achievement_id.hpp"
 #include "platform/physics/raycast_hit.hpp"
 
@@ -95,6 +96,9 @@ class TrapFrame : public platform::Behaviour {
 
   /// The use bookkeeping, in order; traps that count uses their own way call it themselves.
   void CountUse();
+  /// The player's press on the city this frame: a finger's press waits a moment for a second
+  /// finger (a camera gesture, which never fires a trap) and goes through at its position then.
+  [[nodiscard]] const platform::PressGate& GetPress() const { return m_press; }
   /// Casts the ray from the camera through the pointer onto what a tap can land on; false when it
   /// finds nothing.
   bool CastTap(platform::RaycastHit& hit);
@@ -115,6 +119,7 @@ class TrapFrame : public platform::Behaviour {
 
   std::string_view m_name;
   TrapUse m_use;
+  platform::PressGate m_press;
   int m_useCount = 0;
 };
 

@@ -141,6 +141,10 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--overlay=on"}, "takes no value"},
       {{"--skip-splash=1"}, "takes no value"},
       {{"--demo", "now"}, "unknown option 'now'"},
+      {{"--record="}, "--record needs a file"},
+      {{"--replay"}, "--replay needs a value"},
+      {{"--record", "a.rec", "--replay", "b.rec"}, "--record and --replay cannot be used together"},
+      {{"--script", "s.txt", "--replay", "b.rec"}, "--script and --replay cannot be used together"},
       // A word with a line break in it is still shown on the one line of the error.
       {{"--fly\nnow"}, "unknown option '--fly\\x0anow'"},
       {{"--seed", "4\r\n"}, "'4\\x0d\\x0a'"},
@@ -152,10 +156,38 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
   }
 }
 
+TEST(OptionsTest, TheSessionsOwnOptionsReadBackFromTheWordsARecordingKeeps) {
+  const std::vector<std::vector<std::string>> sessions = {
+      {},
+      {"--skip-splash"},
+      {"--demo", "--map", "3"},
+      {"--tour"},
+      {"--tour", "NuclearBomb,PlaneCrash", "--map", "1"},
+      {"--scene", "Empty"},
+  };
+  for (const std::vector<std::string>& args : sessions) {
+    const ParsedOptions given = Parse(args);
+    ASSERT_EQ(given.error, "");
+    // What is not the session's own (the folder, the window) is the replay's, not the recording's.
+    Options replay = Parse({"--headless", "--data-dir", "/tmp/replay"}).options;
+    ASSERT_EQ(TakeSessionWords(SessionWords(given.options), replay), "");
+    EXPECT_EQ(replay.scene, given.options.scene);
+    EXPECT_EQ(replay.skipSplash, given.options.skipSplash);
+    EXPECT_EQ(replay.demo, given.options.demo);
+    EXPECT_EQ(replay.tour, given.options.tour);
+    EXPECT_EQ(replay.tourTraps, given.options.tourTraps);
+    EXPECT_EQ(replay.map, given.options.map);
+    EXPECT_TRUE(replay.headless);
+    EXPECT_EQ(replay.dataDir, "/tmp/replay");
+  }
+  Options replay;
+  EXPECT_NE(TakeSessionWords({"--fly"}, replay).find("--fly"), std::string::npos);
+}
+
 TEST(OptionsTest, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* name : {"--headless", "--data-dir", "--assets", "--tour", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
-                           "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--help"}) {
+                           "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--record", "--replay", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

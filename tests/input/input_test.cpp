@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 #include "platform/input/scripted_input.hpp"
@@ -192,6 +194,12 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
       // A tap's release lands one frame on: at the end of the frame count it would wrap to 0.
       {"18446744073709551615 tap 1 1\n", "script.txt:1: expected a frame number up to 4294967296, got"},
       {"4294967297 key D\n", "script.txt:1: expected a frame number up to 4294967296, got"},
+      {"3 down 1 1 -2\n", "script.txt:1: 'down' expects a finger number from 0, got '-2'"},
+      {"3 up 1 1 x\n", "script.txt:1: 'up' expects a finger number from 0, got 'x'"},
+      {"3 move 1 1 2 3\n", "script.txt:1: 'move' expects X Y [FINGER]"},
+      {"3 rdown 1 1 2\n", "script.txt:1: 'rdown' expects X Y"},
+      {"3 stick 0.5\n", "script.txt:1: 'stick' expects X Y"},
+      {"3 quit now\n", "script.txt:1: 'quit' takes nothing more"},
   };
   for (const Case& c : cases) {
     test_support::LogCapture log;
@@ -209,6 +217,57 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
   EXPECT_FALSE(script.LoadFile(folder.Path())) << "a folder is no script";
   ASSERT_EQ(log.Errors().size(), 2u);
   EXPECT_NE(log.Errors()[1].find("is not a file"), std::string::npos) << log.Errors()[1];
+}
+
+TEST(ScriptedInputTest, EveryEventWritesALineThatReadsBackAsTheSameEvent) {
+  const InputEvent events[] = {
+      {Kind::kPointerDown, {0.1f, 1.0f / 3.0f}},
+      {Kind::kPointerMove, {1279.999f, 0.0f}, Key::kSpace, 0},
+      {Kind::kPointerUp, {-3.5e-7f, 719.25f}, Key::kSpace, 7},
+      {Kind::kSecondaryDown, {12.5f, 8.0f}},
+      {Kind::kSecondaryUp, {640.0f, 360.0f}},
+      {Kind::kStick, {-0.3f, 0.70000005f}},
+      {Kind::kWheel, {0.0f, -1.5f}},
+      {Kind::kKeyDown, Vec2(0.0f), Key::kD},
+      {Kind::kKeyUp, Vec2(0.0f), Key::kF11},
+      {Kind::kQuit},
+      {Kind::kPause},
+      {Kind::kResume},
+      {Kind::kFullscreen},
+  };
+  for (const InputEvent& event : events) {
+    const std::string line = ScriptedInput::Line(7, event);
+    SCOPED_TRACE(line);
+    ScriptedInput script;
+    ASSERT_TRUE(script.Parse(line, "recording"));
+    std::vector<InputEvent> played;
+    script.Poll(7, played);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].kind, event.kind);
+    // The very same bits: a replay must see what the devices gave.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(played[0].position.x), std::bit_cast<std::uint32_t>(event.position.x));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(played[0].position.y), std::bit_cast<std::uint32_t>(event.position.y));
+    EXPECT_EQ(played[0].finger, event.finger);
+    if (event.kind == Kind::kKeyDown || event.kind == Kind::kKeyUp) {
+      EXPECT_EQ(played[0].key, event.key);
+    }
+  }
+}
+
+TEST(InputTest, TheRecorderHearsTheSourcesButNotTheGamesOwnEvents) {
+  ScriptedInput script;
+  script.Tap(2, {5.0f, 6.0f});
+  script.At(3, {Kind::kPause});
+  Input input;
+  input.AddSource(script);
+  std::vector<std::string> heard;
+  input.SetRecorder([&heard](std::uint64_t frame, const InputEvent& event) { heard.push_back(ScriptedInput::Line(frame, event)); });
+  std::vector<InputEvent::Kind> window;
+  input.onWindow.AddListener([&window](InputEvent::Kind kind) { window.push_back(kind); });
+  input.Push({Kind::kPointerDown, {1.0f, 1.0f}});  // the game's own tap (the tour's): not the player's
+  for (int frame = 1; frame <= 3; ++frame) input.BeginFrame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"2 down 5 6", "3 up 5 6", "3 pause"}));
+  EXPECT_EQ(window, std::vector<InputEvent::Kind>{Kind::kPause});
 }
 
 }  // namespace

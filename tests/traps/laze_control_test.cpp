@@ -129,6 +129,38 @@ TEST(LazeControlTest, TheBeamStartsUnderTheFingerAndCoversItsShareOfTheRemaining
   }
 }
 
+TEST(LazeControlTest, AFingersBeamStartsAfterTheWindowWhereTheFingerIsUnlessASecondFingerLands) {
+  // Frames of 1/32 s: a finger's press held back for 0.1 s goes through on its fifth frame.
+  constexpr float kStep = 1.0f / 32.0f;
+  const Vec3 landing(-4.0f, 0.0f, 2.0f);
+  const Vec3 nudged = landing + Vec3(0.05f, 0.0f, 0.05f);  // within the few pixels of a still finger
+  const struct {
+    const char* name;
+    bool secondFinger;
+    int beamFrom;  // 0: no beam
+  } cases[] = {{"one finger held", false, 5}, {"a second finger in the window", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaserGame g;
+    const std::uint64_t start = g.t.input.GetFrame();
+    g.t.script.At(start + 1, InputEvent{.kind = InputEvent::Kind::kPointerDown, .position = g.Pixel(landing), .finger = 0});
+    g.t.script.At(start + 3, InputEvent{.kind = InputEvent::Kind::kPointerMove, .position = g.Pixel(nudged), .finger = 0});
+    if (c.secondFinger) {
+      g.t.script.At(start + 2, InputEvent{.kind = InputEvent::Kind::kPointerDown, .position = g.Pixel(Vec3(5.0f)), .finger = 1});
+    }
+    int beamFrom = 0;
+    for (int frame = 1; frame <= 12 && beamFrom == 0; ++frame) {
+      g.t.world.Step(kStep);
+      if (g.beam.IsActiveSelf()) beamFrom = frame;
+    }
+    EXPECT_EQ(beamFrom, c.beamFrom);
+    if (c.beamFrom != 0) {
+      EXPECT_LT(glm::distance(Foot(g.beam), nudged), 1e-3f);
+    }
+    EXPECT_EQ(g.laser.GetUseCount(), c.beamFrom != 0 ? 1 : 0);
+  }
+}
+
 TEST(LazeControlTest, EveryBeamIsAUseWithoutOverlayOrCooldownEvenOnEmptySpace) {
   LaserGame g;
   const int trials = g.TrialsLeft();

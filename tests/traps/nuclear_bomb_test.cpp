@@ -11,6 +11,7 @@
 namespace traps {
 namespace {
 
+using platform::InputEvent;
 using platform::Vec3;
 using progress::UseEventName;
 using test_support::TrapGame;
@@ -286,6 +287,59 @@ TEST(NuclearBombTest, TheTapGateDisarmsIgnoresOrFiresByTheTrapsState) {
     EXPECT_EQ(g.t.EventCount(), c.fires ? events + 1 : events);
     EXPECT_EQ(g.WentOffAbove(second), c.fires);
     EXPECT_EQ(ArmedCount(g.t.game.bar), c.armedAfter);
+  }
+}
+
+TEST(NuclearBombTest, AFingersPressFiresAMomentLaterUnlessASecondFingerMakesItACameraGesture) {
+  // Frames of 1/32 s: a finger's press held back for 0.1 s goes through on its fifth frame.
+  constexpr float kStep = 1.0f / 32.0f;
+  constexpr int kMouse = InputEvent::kMouse;
+  using Kind = InputEvent::Kind;
+  const Vec3 landing(-4.0f, 0.0f, 2.0f);
+  const Vec3 elsewhere(4.0f, 0.0f, -3.0f);
+  const Vec3 nudged = landing + Vec3(0.05f, 0.0f, 0.0f);  // a pixel or two away: no drag
+  struct Touch {
+    int frame;
+    Kind kind;
+    int finger;
+    Vec3 at;
+  };
+  const struct {
+    const char* name;
+    std::vector<Touch> touches;
+    int firesOnFrame;  // 0: never within the run
+    Vec3 at;
+  } cases[] = {
+      {"a tap", {{1, Kind::kPointerDown, 0, landing}, {2, Kind::kPointerUp, 0, landing}}, 2, landing},
+      {"a hold", {{1, Kind::kPointerDown, 0, landing}, {3, Kind::kPointerMove, 0, nudged}}, 5, nudged},
+      {"a second finger within the window",
+       {{1, Kind::kPointerDown, 0, landing}, {3, Kind::kPointerDown, 1, elsewhere}, {12, Kind::kPointerUp, 1, elsewhere},
+        {14, Kind::kPointerUp, 0, landing}},
+       0, landing},
+      {"a second finger after the window",
+       {{1, Kind::kPointerDown, 0, landing}, {7, Kind::kPointerDown, 1, elsewhere}, {12, Kind::kPointerUp, 0, landing}},
+       5, landing},
+      {"a drag", {{1, Kind::kPointerDown, 0, landing}, {2, Kind::kPointerMove, 0, elsewhere}}, 2, elsewhere},
+      {"a mouse press", {{1, Kind::kPointerDown, kMouse, landing}, {2, Kind::kPointerUp, kMouse, landing}}, 1, landing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BombGame g;
+    const std::uint64_t start = g.t.input.GetFrame();
+    for (const Touch& touch : c.touches) {
+      g.t.script.At(start + static_cast<std::uint64_t>(touch.frame),
+                    InputEvent{.kind = touch.kind, .position = g.t.ScreenOf(touch.at), .finger = touch.finger});
+    }
+    int firedOn = 0;
+    for (int frame = 1; frame <= 20 && firedOn == 0; ++frame) {
+      g.t.world.Step(kStep);
+      if (g.fx.IsActiveSelf()) firedOn = frame;
+    }
+    EXPECT_EQ(firedOn, c.firesOnFrame);
+    if (c.firesOnFrame != 0) {
+      EXPECT_TRUE(g.WentOffAbove(c.at));
+    }
+    EXPECT_EQ(g.bomb.GetUseCount(), c.firesOnFrame != 0 ? 1 : 0);
   }
 }
 

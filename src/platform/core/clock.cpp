@@ -31,6 +31,12 @@ void Clock::SetWallClockSource(std::function<WallTime()> source) {
   m_wallSource = source ? std::move(source) : std::function<WallTime()>(SystemNow);
 }
 
+void Clock::FollowFrames(WallTime start) {
+  SetWallClockSource([this, start] {
+    return start + std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(m_unscaledTime));
+  });
+}
+
 void Clock::SetRealtimeSource(std::function<double()> source) {
   m_realSource = source ? std::move(source) : std::function<double()>(SteadySeconds);
   m_realStart = m_realSource();

@@ -52,6 +52,9 @@ class Clock {
 
   /// Replaces the wall clock (tests set the date; a null source restores the system clock).
   void SetWallClockSource(std::function<WallTime()> source);
+  /// Keeps the wall clock by the frames from now on: `start` plus the player's time, so waits on
+  /// the wall clock end on the same frame whatever the machine (self-running and replayed sessions).
+  void FollowFrames(WallTime start);
   /// Replaces the monotonic real-time source, in seconds (a null source restores steady_clock).
   void SetRealtimeSource(std::function<double()> source);
 

@@ -24,7 +24,7 @@ std::int64_t RunFrameLoop(World& world, const FrameLoopSettings& settings) {
       dt = CappedFrameTime(std::chrono::duration<float>(now - last).count(), world.GetClock().GetFixedDeltaTime());
       last = now;
     }
-    world.Step(dt);
+    world.Step(settings.frameTime ? settings.frameTime(dt) : dt);
     ++frames;
     if (settings.fixedDt <= 0.0f) {
       // Sleep off what is left of this frame's share of a second.

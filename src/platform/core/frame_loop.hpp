@@ -24,6 +24,9 @@ struct FrameLoopSettings {
   /// Fixed frame time in seconds (stepped as given); zero measures real time, caps it with
   /// CappedFrameTime and paces to the target frame rate.
   float fixedDt = 0.0f;
+  /// Turns each frame's time (the fixed one, or the measured one capped) into the time stepped:
+  /// a recording notes it, a replay gives back the recorded one. Null steps it as it is.
+  std::function<float(float)> frameTime;
   /// Called before each frame (input pumping, scripted events); returning false quits.
   std::function<bool()> beforeFrame;
 };

@@ -10,6 +10,10 @@ void Input::RemoveSource(InputSource& source) { std::erase(m_sources, &source); 
 
 void Input::Push(const InputEvent& event) { m_queue.push_back(event); }
 
+void Input::SetRecorder(std::function<void(std::uint64_t, const InputEvent&)> recorder) {
+  m_recorder = std::move(recorder);
+}
+
 Touch* Input::FindTouch(int finger) {
   for (Touch& t : m_touches) {
     if (t.finger == finger) return &t;
@@ -28,7 +32,11 @@ void Input::BeginFrame() {
 
   m_frameEvents.swap(m_queue);
   m_queue.clear();
+  const std::size_t pushed = m_frameEvents.size();
   for (InputSource* source : m_sources) source->Poll(m_frame, m_frameEvents);
+  if (m_recorder) {
+    for (std::size_t i = pushed; i < m_frameEvents.size(); ++i) m_recorder(m_frame, m_frameEvents[i]);
+  }
   for (const InputEvent& event : m_frameEvents) Apply(event);
   m_frameEvents.clear();
   m_pointerHeld = m_mouseHeld || std::any_of(m_touches.begin(), m_touches.end(), [](const Touch& t) {
@@ -52,6 +60,12 @@ void Input::Apply(const InputEvent& event) {
       return;
     case Kind::kWheel:
       m_wheel += event.position.y;
+      return;
+    case Kind::kQuit:
+    case Kind::kPause:
+    case Kind::kResume:
+    case Kind::kFullscreen:
+      onWindow.Invoke(event.kind);
       return;
     case Kind::kSecondaryDown:
     case Kind::kSecondaryUp:

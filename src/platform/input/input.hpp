@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "platform/core/event.hpp"
 #include "platform/core/system.hpp"
 #include "platform/input/input_event.hpp"
 
@@ -31,6 +33,12 @@ class Input final : public System {
   void RemoveSource(InputSource& source);
   /// Queues an event for the next frame.
   void Push(const InputEvent& event);
+  /// Hands every event the sources deliver to `recorder` with its frame (events queued with
+  /// Push are the game's own and are left out); a null recorder stops recording.
+  void SetRecorder(std::function<void(std::uint64_t, const InputEvent&)> recorder);
+
+  /// A window event (kQuit, kPause, kResume, kFullscreen) arrived this frame.
+  Event<InputEvent::Kind> onWindow;
 
   /// The primary pointer went down this frame.
   [[nodiscard]] bool GetPointerDown() const { return m_pointerDown; }
@@ -74,6 +82,7 @@ class Input final : public System {
   Touch* FindTouch(int finger);
 
   std::vector<InputSource*> m_sources;
+  std::function<void(std::uint64_t, const InputEvent&)> m_recorder;
   std::vector<InputEvent> m_queue;
   std::vector<InputEvent> m_frameEvents;
   std::vector<Touch> m_touches;

@@ -1,7 +1,9 @@
 #pragma once
 // One raw input event, as devices and scripts deliver them. Positions are pixels of the
 // picture, origin at the bottom-left; a game controller's left stick, -1 to 1 each way, x right
-// and y up. The mouse's second button and its wheel steer the view rather than point.
+// and y up. The mouse's second button and its wheel steer the view rather than point. The window's
+// own events (closed, focus lost and regained, fullscreen asked for) travel with them, so a
+// recorded session plays them back on the same frames.
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +18,10 @@ struct InputEvent {
     kPointerDown, kPointerMove, kPointerUp, kKeyDown, kKeyUp, kStick,
     // The mouse's second (right) button, at a position; the wheel, turned position.y steps
     // (positive away from the player).
-    kSecondaryDown, kSecondaryUp, kWheel
+    kSecondaryDown, kSecondaryUp, kWheel,
+    // The window: the player closed it, it lost or regained the focus, F11 or Alt+Enter asked
+    // for fullscreen.
+    kQuit, kPause, kResume, kFullscreen
   };
 
   /// What happened.

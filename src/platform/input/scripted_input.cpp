@@ -1,5 +1,6 @@
 #include "platform/input/scripted_input.hpp"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,35 @@ namespace {
 /// The last frame a script may name (over two years at 60 frames a second): a tap's release
 /// one frame later still has a frame to go to.
 constexpr std::uint64_t kLastFrame = 1ULL << 32;
+
+using Kind = InputEvent::Kind;
+
+/// The actions that carry a position, and the window's actions, by their script names.
+struct Action {
+  std::string_view name;
+  Kind kind;
+};
+constexpr std::array kPositionActions{Action{"down", Kind::kPointerDown}, Action{"move", Kind::kPointerMove},
+                                      Action{"up", Kind::kPointerUp},     Action{"rdown", Kind::kSecondaryDown},
+                                      Action{"rup", Kind::kSecondaryUp},  Action{"stick", Kind::kStick}};
+constexpr std::array kWindowActions{Action{"quit", Kind::kQuit}, Action{"pause", Kind::kPause},
+                                    Action{"resume", Kind::kResume}, Action{"fullscreen", Kind::kFullscreen}};
+
+template <std::size_t N>
+const Action* Find(const std::array<Action, N>& actions, std::string_view name) {
+  for (const Action& action : actions) {
+    if (action.name == name) return &action;
+  }
+  return nullptr;
+}
+
+template <std::size_t N>
+const Action* Find(const std::array<Action, N>& actions, Kind kind) {
+  for (const Action& action : actions) {
+    if (action.kind == kind) return &action;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -54,21 +84,33 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
     }
     std::string action;
     words >> action;
-    if (action == "down" || action == "move" || action == "up" || action == "tap" || action == "rdown" || action == "rup") {
+    if (action == "tap") {
       float x = 0.0f, y = 0.0f;
       std::string rest;
-      if (!(words >> x >> y) || (words >> rest)) return fail("'" + action + "' expects X Y");
-      const Vec2 at(x, y);
-      if (action == "tap") {
-        parsed.Tap(frame, at);
-      } else {
-        const auto kind = action == "down"    ? InputEvent::Kind::kPointerDown
-                          : action == "up"    ? InputEvent::Kind::kPointerUp
-                          : action == "rdown" ? InputEvent::Kind::kSecondaryDown
-                          : action == "rup"   ? InputEvent::Kind::kSecondaryUp
-                                              : InputEvent::Kind::kPointerMove;
-        parsed.At(frame, {kind, at});
+      if (!(words >> x >> y) || (words >> rest)) return fail("'tap' expects X Y");
+      parsed.Tap(frame, Vec2(x, y));
+    } else if (const Action* positioned = Find(kPositionActions, std::string_view(action))) {
+      // Only the pointer's own actions take a finger.
+      const bool fingered = positioned->kind == Kind::kPointerDown || positioned->kind == Kind::kPointerMove ||
+                            positioned->kind == Kind::kPointerUp;
+      InputEvent event{positioned->kind};
+      std::string finger, rest;
+      const bool placed = static_cast<bool>(words >> event.position.x >> event.position.y);
+      words >> finger >> rest;
+      if (!placed || !rest.empty() || (!finger.empty() && !fingered)) {
+        return fail("'" + action + "' expects X Y" + (fingered ? " [FINGER]" : ""));
       }
+      if (!finger.empty()) {
+        const auto [last, bad] = std::from_chars(finger.data(), finger.data() + finger.size(), event.finger);
+        if (bad != std::errc{} || last != finger.data() + finger.size() || event.finger < 0) {
+          return fail("'" + action + "' expects a finger number from 0, got '" + finger + "'");
+        }
+      }
+      parsed.At(frame, event);
+    } else if (const Action* window = Find(kWindowActions, std::string_view(action))) {
+      std::string rest;
+      if (words >> rest) return fail("'" + action + "' takes nothing more");
+      parsed.At(frame, {window->kind});
     } else if (action == "wheel") {
       float steps = 0.0f;
       std::string rest;
@@ -85,7 +127,8 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
         parsed.At(frame, {action == "key" ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, Vec2(0.0f), *key});
       }
     } else {
-      return fail("unknown action '" + action + "' (down, move, up, tap, rdown, rup, wheel, key, keyup, press)");
+      return fail("unknown action '" + action +
+                  "' (down, move, up, tap, rdown, rup, wheel, key, keyup, press, stick, quit, pause, resume, fullscreen)");
     }
   }
   m_events.merge(parsed.m_events);
@@ -106,6 +149,29 @@ bool ScriptedInput::LoadFile(const std::string& path) {
   std::stringstream text;
   text << file.rdbuf();
   return Parse(text.str(), path);
+}
+
+std::string ExactText(float value) {
+  std::array<char, 32> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} ? std::string(text.data(), end) : std::string("0");
+}
+
+std::string ScriptedInput::Line(std::uint64_t frame, const InputEvent& event) {
+  std::string line = std::to_string(frame) + " ";
+  if (const Action* positioned = Find(kPositionActions, event.kind)) {
+    line += std::string(positioned->name) + " " + ExactText(event.position.x) + " " + ExactText(event.position.y);
+    const bool touch = event.finger != InputEvent::kMouse &&
+                       (event.kind == Kind::kPointerDown || event.kind == Kind::kPointerMove || event.kind == Kind::kPointerUp);
+    if (touch) line += " " + std::to_string(event.finger);
+  } else if (const Action* window = Find(kWindowActions, event.kind)) {
+    line += window->name;
+  } else if (event.kind == Kind::kWheel) {
+    line += "wheel " + ExactText(event.position.y);
+  } else {
+    line += std::string(event.kind == Kind::kKeyDown ? "key " : "keyup ") + std::string(KeyName(event.key));
+  }
+  return line;
 }
 
 std::uint64_t ScriptedInput::GetLastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }

@@ -1,9 +1,10 @@
 #pragma once
 // Input played from a script, frame by frame: from code, or from a small text file with one
 // event per line (blank lines and lines starting with # are skipped):
-//   FRAME down X Y     the pointer goes down at pixel (X, Y), origin bottom-left
-//   FRAME move X Y     it moves there
-//   FRAME up X Y       it goes up there
+//   FRAME down X Y [F] the pointer goes down at pixel (X, Y), origin bottom-left; with F, finger
+//                      number F touches there instead of the mouse
+//   FRAME move X Y [F] it moves there
+//   FRAME up X Y [F]   it goes up there
 //   FRAME tap X Y      down at FRAME, up at FRAME + 1
 //   FRAME rdown X Y    the mouse's second button goes down at pixel (X, Y)
 //   FRAME rup X Y      it goes up there
@@ -11,6 +12,12 @@
 //   FRAME key NAME     key NAME goes down (names as KeyFromName reads them)
 //   FRAME keyup NAME   it goes up
 //   FRAME press NAME   down at FRAME, up at FRAME + 1
+//   FRAME stick X Y    a game controller's left stick is pushed to (X, Y), -1 to 1 each way
+//   FRAME quit         the window is closed
+//   FRAME pause        the window loses the focus
+//   FRAME resume       it regains it
+//   FRAME fullscreen   fullscreen is asked for (or left)
+// Numbers are written so that reading them back gives the same bits (a recording's events).
 
 #include <cstdint>
 #include <map>
@@ -21,6 +28,9 @@
 #include "platform/input/input_event.hpp"
 
 namespace platform {
+
+/// The shortest text that reads back as the same float: how scripts and recordings write numbers.
+std::string ExactText(float value);
 
 class ScriptedInput final : public InputSource {
  public:
@@ -35,6 +45,8 @@ class ScriptedInput final : public InputSource {
   bool Parse(std::string_view text, const std::string& origin);
   /// Adds the events of a script file; false with one error line when it is missing or bad.
   bool LoadFile(const std::string& path);
+  /// The script line of `event` at `frame`, as Parse reads it back.
+  [[nodiscard]] static std::string Line(std::uint64_t frame, const InputEvent& event);
   /// The last frame that has an event (0 when empty).
   [[nodiscard]] std::uint64_t GetLastFrame() const;
 

@@ -84,11 +84,11 @@ void SdlInput::Poll(std::uint64_t /*frame*/, std::vector<InputEvent>& out) {
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
       case SDL_QUIT:
-        onQuit.Invoke();
+        out.push_back({InputEvent::Kind::kQuit});
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) onPause.Invoke(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) onPause.Invoke(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputEvent::Kind::kPause});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back({InputEvent::Kind::kResume});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -127,7 +127,7 @@ void SdlInput::Poll(std::uint64_t /*frame*/, std::vector<InputEvent>& out) {
         if (e.key.repeat != 0) break;
         const bool down = e.type == SDL_KEYDOWN;
         if (down && (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0))) {
-          onToggleFullscreen.Invoke();
+          out.push_back({InputEvent::Kind::kFullscreen});
         }
         if (const std::optional<Key> key = KeyOf(e.key.keysym.sym)) {
           out.push_back({down ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, Vec2(0.0f), *key});

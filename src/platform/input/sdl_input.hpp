@@ -1,11 +1,10 @@
 #pragma once
 // Events from SDL: mouse, touch and keys become input events in picture pixels, a game
-// controller's left stick and two face buttons become stick and key events; window events (quit,
-// focus, fullscreen toggle) go to the listeners the application attaches.
+// controller's left stick and two face buttons become stick and key events, and the window's
+// events (closed, focus lost and regained, fullscreen toggle) become window events.
 
 #include <functional>
 
-#include "platform/core/event.hpp"
 #include "platform/input/input_event.hpp"
 
 union SDL_Event;
@@ -26,13 +25,6 @@ class SdlInput final : public InputSource {
   ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
-
-  /// The user closed the window.
-  Event<> onQuit;
-  /// The window lost (true) or regained (false) the focus.
-  Event<bool> onPause;
-  /// F11 or Alt+Enter was pressed.
-  Event<> onToggleFullscreen;
 
   /// Drains SDL's queue into `out`.
   void Poll(std::uint64_t frame, std::vector<InputEvent>& out) override;

@@ -18,7 +18,8 @@ struct Presentation::Events {
   explicit Events(Window& window)
       : sdl([&window] { return SdlInput::ViewSize{window.GetPointSize(), window.GetPixelSize()}; }) {}
   SdlInput sdl;
-  bool closed = false;
+  /// What the window delivered while its input is not played.
+  std::vector<InputEvent> drained;
 };
 
 std::unique_ptr<Presentation> Presentation::Install(World& world, const PresentationSettings& settings) {
@@ -50,24 +51,35 @@ std::unique_ptr<Presentation> Presentation::Install(World& world, const Presenta
   // A click on the overlay's window works the overlay, not the game's buttons or a trap below it.
   self->m_ui->SetPointerClaim([overlay = self->m_overlay](Vec2 screen) { return overlay->Covers(screen); });
 
+  Presentation& presentation = *self;
+  self->m_input->onWindow.AddListener([&presentation, &world](InputEvent::Kind kind) {
+    using Kind = InputEvent::Kind;
+    if (kind == Kind::kQuit) presentation.m_closed = true;
+    if (kind == Kind::kPause || kind == Kind::kResume) world.SetPaused(kind == Kind::kPause);
+    Window* window = presentation.m_window.get();
+    if (kind == Kind::kFullscreen && window != nullptr) window->SetFullscreen(!window->IsFullscreen());
+  });
+  self->m_liveInput = settings.liveInput;
   if (self->m_window != nullptr) {
     self->m_events = std::make_unique<Events>(*self->m_window);
-    Events& events = *self->m_events;
-    Window& windowRef = *self->m_window;
-    events.sdl.onQuit.AddListener([&events] { events.closed = true; });
-    events.sdl.onPause.AddListener([&world](bool paused) { world.SetPaused(paused); });
-    events.sdl.onToggleFullscreen.AddListener([&windowRef] { windowRef.SetFullscreen(!windowRef.IsFullscreen()); });
-    self->m_input->AddSource(events.sdl);
+    if (self->m_liveInput) self->m_input->AddSource(self->m_events->sdl);
   }
   return self;
 }
 
 Presentation::~Presentation() {
-  if (m_events != nullptr) m_input->RemoveSource(m_events->sdl);
+  if (m_events != nullptr && m_liveInput) m_input->RemoveSource(m_events->sdl);
   m_render->DropBackend();
 }
 
-bool Presentation::PumpEvents() { return m_events == nullptr || !m_events->closed; }
+bool Presentation::PumpEvents() {
+  if (m_events != nullptr && !m_liveInput) {
+    m_events->drained.clear();
+    m_events->sdl.Poll(0, m_events->drained);
+    for (const InputEvent& event : m_events->drained) m_closed = m_closed || event.kind == InputEvent::Kind::kQuit;
+  }
+  return !m_closed;
+}
 
 void Presentation::AddScript(ScriptedInput& script) { m_input->AddSource(script); }
 

@@ -2,7 +2,8 @@
 // The presentation side of a world: the window (or SDL's offscreen surface when headless),
 // and the device, input, render, UI, audio and debug overlay systems, added in the order a
 // frame runs them (input and UI before physics; drawing and sound at the end). Window events
-// reach the world: closing quits it, losing the focus pauses it.
+// reach the world through the input, so a replay plays them too: closing quits it, losing the
+// focus pauses it.
 
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ struct PresentationSettings {
   bool silent = false;
   /// Show the debug overlay from the first frame (F3 toggles it either way).
   bool overlay = false;
+  /// Play the devices' input; off, the window's input is drained and only its closing counts
+  /// (a replay plays what it recorded, whatever the mouse over the window does).
+  bool liveInput = true;
 };
 
 /// Destroy the presentation before its world: it takes the GL context with it.
@@ -68,6 +72,9 @@ class Presentation {
   struct Events;
 
   World* m_world = nullptr;
+  /// The window was closed (or a recorded close was played).
+  bool m_closed = false;
+  bool m_liveInput = true;
   std::unique_ptr<Window> m_window;
   std::unique_ptr<Events> m_events;
   Device* m_device = nullptr;
