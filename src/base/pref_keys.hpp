@@ -18,6 +18,8 @@ inline constexpr const char* kMusic = "music";
 inline constexpr const char* kSound = "sound";
 /// Vibration on.
 inline constexpr const char* kVibrate = "vibrate";
+/// Code of the language the game speaks ("en", "zh").
+inline constexpr const char* kLanguage = "language";
 /// Launches that began a new day.
 inline constexpr const char* kLoginCount = "login_count";
 /// Wall-clock date-time of the last quit.

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "content/string_tables.hpp"
+#include "settings/language.hpp"
+
 namespace content {
 namespace {
 
@@ -21,10 +24,13 @@ std::vector<platform::HouseAd> HouseAds(const ShopSettings& shop, const std::vec
   std::vector<platform::HouseAd> ads;
   for (std::size_t family = 0; family < shop.families.size(); ++family) {
     for (const TrapSettings& trap : shop.families[family].traps) {
-      ads.push_back({trap.name, "Unleash it: in the shop now", kFamilyColors[family % kFamilyColors.size()]});
+      ads.push_back({settings::Say(TrapNameKey(trap.controller)), settings::Say("ads.trap_line"),
+                     kFamilyColors[family % kFamilyColors.size()]});
     }
   }
-  for (const MapSettings& map : maps) ads.push_back({map.name, "A new city to level", kCityColor});
+  for (std::size_t k = 0; k < maps.size(); ++k) {
+    ads.push_back({settings::Say(MapNameKey(static_cast<int>(k))), settings::Say("ads.map_line"), kCityColor});
+  }
   return ads;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's own advertisements for the banner: every trap and map a player can buy, each with
-// a line that says where to get it, in the colour of its family.
+// a line that says where to get it, in the colour of its family, in the language in use.
 
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "platform/ui/text.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/number_text.hpp"
+#include "settings/language.hpp"
 
 namespace progress {
 namespace {
@@ -80,7 +81,7 @@ void Achievement::OnStart() {
     if (a.icon != nullptr && k < _IconName.size()) {
       a.icon->SetTexture(world.GetResources().LoadAsset<platform::Texture>("Achievement Icon/" + _IconName[k]));
     }
-    if (k < _Request.size()) Label(a.requestText, _Request[k]);
+    if (k < _Request.size() && a.requestText != nullptr) settings::SayOn(*a.requestText, _Request[k]);
   }
   UpdateAchie(0, 0.0f);
 }

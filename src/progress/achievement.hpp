@@ -67,7 +67,7 @@ class Achievement final : public base::Controller<Achievement> {
   std::vector<Infor> _TempInfor;
   /// Icon k is the asset "Achievement Icon/" + _IconName[k].
   std::vector<std::string> _IconName;
-  /// The request texts.
+  /// Keys of the request texts.
   std::vector<std::string> _Request;
   /// Where the card copies go.
   platform::GameObject* _Content = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/text.hpp"
 #include "progress/money_fx.hpp"
 #include "progress/number_text.hpp"
+#include "settings/language.hpp"
 
 namespace progress {
 namespace {
@@ -55,7 +56,7 @@ void DailyMission::NewMission(bool _new) {
       continue;
     }
     m.missionText = platform::ChildComponent<platform::Text>(*row, {2});
-    Label(m.missionText, m.mission);
+    if (m.missionText != nullptr) settings::SayOn(*m.missionText, m.mission);
     m.moneyText = platform::ChildComponent<platform::Text>(*row, {4});
     Label(m.moneyText, k < _Amount.size() ? std::to_string(_Amount[k].money) : "");
     m.complete = platform::ChildAt(*row, {0});

@@ -23,7 +23,7 @@ class DailyMission final : public base::Controller<DailyMission> {
  public:
   /// One mission's row.
   struct Mission {
-    /// The mission's text (designer-set).
+    /// Key of the mission's text (designer-set).
     std::string mission;
     /// Shows `mission`.
     platform::Text* missionText = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/ui/text.hpp"
 #include "services/mediation_bridge.hpp"
 #include "settings/audio_control.hpp"
+#include "settings/language.hpp"
 
 namespace progress {
 namespace {
@@ -17,13 +18,31 @@ void PlayClick() {
 
 }  // namespace
 
-std::string Popup::BuyTrialText(int number) {
-  return number > 0 ? "或试用 " + std::to_string(number) + " 次？" : "或试用一天？";
-}
+// The keys of one form's texts: the trial offer counts uses, or offers a day when there are none.
+struct Popup::Form {
+  const char* title;
+  const char* trialUses;
+  const char* trialDay;
+  const char* caption;
 
-std::string Popup::ShortTrialText(int number) {
-  return number > 0 ? "试用 " + std::to_string(number) + " 次？" : "试用1天？";
-}
+  [[nodiscard]] std::string TrialKey(int number) const { return number > 0 ? trialUses : trialDay; }
+};
+
+namespace {
+
+constexpr Popup::Form kBuyForm{"popup.buy.title", "popup.buy.trial_uses", "popup.buy.trial_day", "popup.buy.caption"};
+constexpr Popup::Form kShortForm{"popup.short.title", "popup.short.trial_uses", "popup.short.trial_day", "popup.short.caption"};
+
+std::vector<std::string> TrialArgs(int number) { return {std::to_string(number)}; }
+
+}  // namespace
+
+std::string Popup::BuyTitle() { return settings::Say(kBuyForm.title); }
+std::string Popup::ShortTitle() { return settings::Say(kShortForm.title); }
+std::string Popup::BuyTrialText(int number) { return settings::Say(kBuyForm.TrialKey(number), TrialArgs(number)); }
+std::string Popup::ShortTrialText(int number) { return settings::Say(kShortForm.TrialKey(number), TrialArgs(number)); }
+std::string Popup::BuyCaption() { return settings::Say(kBuyForm.caption); }
+std::string Popup::ShortCaption() { return settings::Say(kShortForm.caption); }
 
 void Popup::Awake() {
   const platform::GameObject& self = GetGameObject();
@@ -35,11 +54,11 @@ void Popup::Awake() {
 }
 
 void Popup::BuyItem(platform::Event<> _ev, int _money, platform::Event<> _trialEV, int _number) {
-  Show(std::move(_ev), std::move(_trialEV), true, BuyTitle(), _money, BuyTrialText(_number), BuyCaption());
+  Show(std::move(_ev), std::move(_trialEV), true, kBuyForm, _money, _number);
 }
 
 void Popup::NotEnoughMoney(platform::Event<> _ev, int _money, platform::Event<> _trialEV, int _number) {
-  Show(std::move(_ev), std::move(_trialEV), false, ShortTitle(), _money, ShortTrialText(_number), ShortCaption());
+  Show(std::move(_ev), std::move(_trialEV), false, kShortForm, _money, _number);
 }
 
 bool Popup::IsShown() const {
@@ -47,8 +66,7 @@ bool Popup::IsShown() const {
   return panel != nullptr && panel->IsActiveSelf();
 }
 
-void Popup::Show(platform::Event<> ev, platform::Event<> trialEV, bool clickSound, const std::string& title, int money,
-                 const std::string& trial, const std::string& caption) {
+void Popup::Show(platform::Event<> ev, platform::Event<> trialEV, bool clickSound, const Form& form, int money, int number) {
   // Each form clears both buttons first, so only the prompt shown last acts.
   platform::Event<>& first = _Buttons[0]->onClick;
   first.RemoveAllListeners();
@@ -66,10 +84,10 @@ void Popup::Show(platform::Event<> ev, platform::Event<> trialEV, bool clickSoun
     first.AddListener(PlayClick);
     second.AddListener(PlayClick);
   }
-  _Content[0]->SetText(title);
+  settings::SayOn(*_Content[0], form.title);
   _Content[1]->SetText(std::to_string(money));
-  _Content[2]->SetText(trial);
-  if (auto* label = platform::ChildComponent<platform::Text>(_Buttons[0]->GetGameObject(), {0})) label->SetText(caption);
+  settings::SayOn(*_Content[2], form.TrialKey(number), TrialArgs(number));
+  if (auto* label = platform::ChildComponent<platform::Text>(_Buttons[0]->GetGameObject(), {0})) settings::SayOn(*label, form.caption);
   GetGameObject().GetChild(0)->SetActive(true);
 }
 

@@ -6,7 +6,8 @@
 //
 // Tree by child position: child 0 of the prompt's object is the panel; the panel's child 0 is
 // the box, whose children 0 and 1 are the first and trial buttons and 2, 3, 4 the title, price
-// and trial labels; the first button's child 0 carries its caption.
+// and trial labels; the first button's child 0 carries its caption. The texts are the string
+// table's, so the prompt speaks the player's language.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ namespace progress {
 
 class Popup final : public base::Controller<Popup> {
  public:
+  /// The keys of one form's texts in the string tables.
+  struct Form;
+
   /// [0] the first button (buy, or get gold), [1] the trial button.
   std::vector<platform::Button*> _Buttons;
   /// [0] the title, [1] the price, [2] the trial offer.
@@ -36,26 +40,25 @@ class Popup final : public base::Controller<Popup> {
   /// Whether a prompt is up.
   [[nodiscard]] bool IsShown() const;
 
-  /// Title of the purchase form.
-  static std::string BuyTitle() { return "购买价格"; }
+  /// Title of the purchase form, in the language in use.
+  static std::string BuyTitle();
   /// Title of the shortfall form.
-  static std::string ShortTitle() { return "现金不够"; }
+  static std::string ShortTitle();
   /// Trial offer of the purchase form.
   static std::string BuyTrialText(int number);
   /// Trial offer of the shortfall form.
   static std::string ShortTrialText(int number);
   /// Caption of the first button in the purchase form.
-  static std::string BuyCaption() { return "购买"; }
+  static std::string BuyCaption();
   /// Caption of the first button in the shortfall form.
-  static std::string ShortCaption() { return "获取现金"; }
+  static std::string ShortCaption();
 
  protected:
   /// Takes the buttons and labels from the tree.
   void Awake() override;
 
  private:
-  void Show(platform::Event<> ev, platform::Event<> trialEV, bool clickSound, const std::string& title, int money,
-            const std::string& trial, const std::string& caption);
+  void Show(platform::Event<> ev, platform::Event<> trialEV, bool clickSound, const Form& form, int money, int number);
   void Hide() const;
 };
 

@@ -16,16 +16,18 @@
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
 #include "settings/home_screen.hpp"
+#include "settings/language.hpp"
 #include "settings/setting_values.hpp"
 
 namespace settings {
 namespace {
 
-void Label(platform::Text* text, const std::string& value) {
-  if (text != nullptr) text->SetText(value);
+// The names are keys of the string table: a label shows its name in the language in use.
+void Label(platform::Text* text, const std::string& name) {
+  if (text != nullptr) SayOn(*text, name);
 }
 
-bool Shows(const platform::Text* text, const std::string& name) { return text != nullptr && text->GetText() == name; }
+bool Shows(const platform::Text* text, const std::string& name) { return text != nullptr && text->GetText() == Say(name); }
 
 void OnPress(platform::Button* button, std::function<void()> handler) {
   if (button != nullptr) button->onClick.AddListener(std::move(handler));
@@ -66,6 +68,9 @@ void Setting::OnStart() {
   Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(base::keys::kMusic))]);
   Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(base::keys::kSound))]);
   Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(base::keys::kVibrate))]);
+  OnPress(_LanguageButtons[0], [] { ChangeLanguage(-1); });
+  OnPress(_LanguageButtons[1], [] { ChangeLanguage(1); });
+  Label(_LanguageText, StringTable::kNameKey);
   OnPress(_HomeButton, [this] { GoHome(); });
   // The game opens on the home screen, where the privacy options show only if the consent step asks for them.
   if (_GDPR != nullptr) _GDPR->SetActive(HaveGdpr());
@@ -120,6 +125,10 @@ void Setting::ChangeSound(bool on) {
 void Setting::ChangeVibrate(bool on) {
   if (!Switch(_VibrateText, _VibrateNames, on)) return;
   WriteKey(base::keys::kVibrate, on ? 1 : 0);
+}
+
+void Setting::ChangeLanguage(int _number) {
+  if (Language::ins != nullptr) Language::ins->ChangeLanguage(_number);
 }
 
 bool Setting::VibrateON() const { return Shows(_VibrateText, _VibrateNames[1]); }

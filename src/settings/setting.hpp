@@ -2,7 +2,8 @@
 // The settings panel: graphics level, sky, music, sound and vibration, each stepped by two
 // buttons and shown on a label, all kept in the preference store. For the three switches the
 // label's text is itself the state the rest of the game reads. The panel also carries the home
-// button of a level and the privacy-options control of the home screen.
+// button of a level, the privacy-options control of the home screen and the language row; the
+// names of the values are keys of the string table.
 
 #include <array>
 #include <memory>
@@ -67,6 +68,10 @@ class Setting final : public base::Controller<Setting> {
   std::array<std::string, 2> _SoundNames;
   /// Vibrate: [0] the off name, [1] the on name.
   std::array<std::string, 2> _VibrateNames;
+  /// Language: previous, next.
+  std::array<platform::Button*, 2> _LanguageButtons{};
+  /// Shows the name of the language in use, in its own words.
+  platform::Text* _LanguageText = nullptr;
   /// Leaves the level; shown only in a level.
   platform::Button* _HomeButton = nullptr;
   /// The privacy-options control; shown only on the home screen while the consent step asks for it.
@@ -94,6 +99,8 @@ class Setting final : public base::Controller<Setting> {
   void ChangeSky(int _number);
   /// Graphics one level down (-1) or up (1).
   void ChangeGraphics(int _number);
+  /// The previous (-1) or next (1) language; every screen is re-labelled at once.
+  static void ChangeLanguage(int _number);
   /// Shows the advertising service's privacy-options form.
   void ShowPrivacyOptionsForm();
   /// The level the memory bands give `megabytes` of memory.

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "base/pref_keys.hpp"
+#include "platform/log/log.hpp"
 #include "platform/prefs/preferences.hpp"
+#include "settings/string_table.hpp"
 
 namespace settings {
 namespace {
@@ -29,6 +31,21 @@ int ReadSetting(platform::Preferences& prefs, const char* key) {
     if (range.key == key) return std::clamp(value, range.low, range.high);
   }
   return value;
+}
+
+std::string ReadLanguage(platform::Preferences& prefs, const StringTable& table, const std::vector<std::string>& preferred) {
+  const std::string stored = prefs.GetString(base::keys::kLanguage);
+  if (table.Has(stored)) return stored;
+  std::string chosen = StringTable::kEnglish;
+  for (const std::string& locale : preferred) {
+    const std::string code = locale.substr(0, locale.find_first_of("-_"));
+    if (table.Has(code)) {
+      chosen = code;
+      break;
+    }
+  }
+  if (!stored.empty()) platform::Log::Error("stored language '" + stored + "' has no texts; speaking '" + chosen + "'");
+  return chosen;
 }
 
 }  // namespace settings

@@ -9,6 +9,7 @@
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/language.hpp"
 #include "traps/plane_crash.hpp"
 
 namespace shell {
@@ -35,7 +36,7 @@ void Loading::Awake() {
 
 void Loading::OnStart() {
   if (_TipText != nullptr && !_Tips.empty()) {
-    _TipText->SetText(_Tips[static_cast<std::size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(_Tips.size())))]);
+    settings::SayOn(*_TipText, _Tips[static_cast<std::size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(_Tips.size())))]);
   }
   if (m_kept) {
     // Kept here rather than on creation: moving a root while the scene brings its roots to life

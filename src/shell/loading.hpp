@@ -32,7 +32,7 @@ class Loading final : public base::Controller<Loading> {
   platform::GameObject* _LoadingBG = nullptr;
   /// Seconds the loading panel stays.
   float _LoadingLifeTime = 0.0f;
-  /// Tips, one of which is shown.
+  /// Keys of the tips, one of which is shown.
   std::vector<std::string> _Tips;
   /// Where the tip is shown.
   platform::Text* _TipText = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/text.hpp"
+#include "settings/language.hpp"
 
 namespace shell {
 
@@ -42,9 +43,9 @@ void TimeControl::OnHidden() {
 }
 
 void TimeControl::ShowState() {
-  if (_SlowText != nullptr) _SlowText->SetText(IsSlow() ? "1x" : "SLOW");
+  if (_SlowText != nullptr) settings::SayOn(*_SlowText, IsSlow() ? "level.speed_normal" : "level.speed_slow");
   m_shownPaused = IsPaused();
-  if (_PauseText != nullptr) _PauseText->SetText(m_shownPaused ? ">" : "II");
+  if (_PauseText != nullptr) settings::SayOn(*_PauseText, m_shownPaused ? "level.resume" : "level.pause");
 }
 
 }  // namespace shell

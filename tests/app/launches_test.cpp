@@ -41,7 +41,7 @@ class LaunchesTest : public ::testing::Test {
   /// The game started on the kept folder at `start`.
   [[nodiscard]] std::unique_ptr<GameScreens> Launch(WallTime start) const {
     return std::make_unique<GameScreens>(std::vector<std::pair<std::string, std::string>>{},
-                                         test_support::Launch{folder.Path(), start});
+                                         test_support::Launch{folder.Path(), start, {}});
   }
 
   /// A session started on the kept folder at `start`, played by `play` and killed (no quit):

@@ -8,6 +8,7 @@
 
 #include "city/camera_control.hpp"
 #include "platform/services/consent_step.hpp"
+#include "settings/language.hpp"
 #include "support/screen_tour.hpp"
 
 namespace {
@@ -40,6 +41,9 @@ class ScreenButtonsTest : public ::testing::Test {
   [[nodiscard]] static std::string Uses(int id) {
     return std::to_string(progress::ShopControl::ins->_Infor[0].trialNumber[static_cast<std::size_t>(id)]);
   }
+
+  /// The prompts' texts are checked as the game's own Chinese ones.
+  static void SpeakChinese() { settings::Language::ins->SetLanguage("zh"); }
 
   GameScreens g;
 };
@@ -105,6 +109,7 @@ TEST_F(ScreenButtonsTest, FamilyTabsOpenTheirFamilyAndExpandFoldsTheBar) {
 }
 
 TEST_F(ScreenButtonsTest, TrapButtonsArmUsableTrapsAndOfferTheOthers) {
+  SpeakChinese();
   InLevel();
   const std::string sticky = FamilyTab(0) + "/Traps/Sticky";
   const std::string cluster = FamilyTab(0) + "/Traps/Cluster";
@@ -228,6 +233,7 @@ TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfTheLevelsCont
 }
 
 TEST_F(ScreenButtonsTest, ShopTabsTurnPagesAndFamiliesAndCardsOfferTheirItem) {
+  SpeakChinese();
   AtHome();
   g.Click(Path(kHome, "Shop"));
   for (int page : {2, 1, 0}) {
@@ -292,6 +298,7 @@ TEST_F(ScreenButtonsTest, GoldOfferPaysOnlyAVideoWatchedToTheEnd) {
 }
 
 TEST_F(ScreenButtonsTest, MapListStartsPlayableMapsAndOffersTheOthers) {
+  SpeakChinese();
   InLevel();
   g.Click(Path(kLevel, "Maps"));
   g.Click(Path(kMapList, "Panel/Cards/Downtown"));
@@ -428,7 +435,7 @@ TEST_F(ScreenButtonsTest, SettingsButtonsStepAndSwitchTheirSetting) {
     const int expected = std::clamp(prefs.GetInt(c.key) + c.step, 0, last);
     g.Click(Path(kSettings, std::string("Panel/Card/") + c.row + "/" + c.button));
     EXPECT_EQ(prefs.GetInt(c.key), expected);
-    EXPECT_EQ(g.TextAt(Path(kSettings, std::string("Panel/Card/") + c.row + "/Value")), c.names[static_cast<std::size_t>(expected)]);
+    EXPECT_EQ(g.TextAt(Path(kSettings, std::string("Panel/Card/") + c.row + "/Value")), settings::Say(c.names[static_cast<std::size_t>(expected)]));
   }
   g.Click(Path(kSettings, "Panel/Card/Sound/First"));
   EXPECT_FALSE(setting.SoundON());

@@ -1,16 +1,20 @@
 // The named achievements and missions against the designer's panels: each name must sit on the
-// card or row that counts what the name says.
+// card or row that counts what the name says, in its English text.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "content/string_tables.hpp"
 #include "content/ui/panel_data.hpp"
 #include "progress/achievement_id.hpp"
 #include "progress/mission_id.hpp"
 
 namespace progress {
 namespace {
+
+// The English text of a key of the panels file.
+std::string English(const std::string& key) { return content::LoadStringTables().Lookup(settings::StringTable::kEnglish, key); }
 
 TEST(CounterIdsTest, EveryNamedAchievementIsTheCardOfWhatItCounts) {
   const content::ui::PanelData panels = content::ui::LoadPanelData();
@@ -46,7 +50,7 @@ TEST(CounterIdsTest, EveryNamedAchievementIsTheCardOfWhatItCounts) {
     ASSERT_LT(k, panels.achievements.size()) << c.request;
     SCOPED_TRACE(panels.achievements[k].request);
     EXPECT_EQ(panels.achievements[k].icon, c.icon);
-    EXPECT_NE(panels.achievements[k].request.find(c.request), std::string::npos);
+    EXPECT_NE(English(panels.achievements[k].request).find(c.request), std::string::npos);
   }
 }
 
@@ -76,7 +80,7 @@ TEST(CounterIdsTest, EveryNamedMissionIsTheRowOfWhatItCounts) {
   for (const auto& r : rows) {
     const auto k = static_cast<std::size_t>(r.id);
     ASSERT_LT(k, panels.missions.size()) << r.text;
-    EXPECT_NE(panels.missions[k].text.find(r.text), std::string::npos) << panels.missions[k].text;
+    EXPECT_NE(English(panels.missions[k].text).find(r.text), std::string::npos) << panels.missions[k].text;
   }
 }
 

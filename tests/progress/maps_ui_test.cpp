@@ -49,6 +49,7 @@ TEST_F(MapsUITest, APendingRewardIsCollectedBeforeTheMapStarts) {
 }
 
 TEST_F(MapsUITest, ALockedMapWithTooLittleGoldLeadsToTheGoldPage) {
+  game.language.SetLanguage("zh");  // the one-day trial's text as quoted
   Open();
   maps.Select(1);
   EXPECT_EQ(game.PromptText(0), Popup::ShortTitle());

@@ -23,6 +23,7 @@ class PopupTest : public ::testing::Test {
 };
 
 TEST_F(PopupTest, BothFormsSayTheirFixedTexts) {
+  game.language.SetLanguage("zh");
   const struct {
     bool buy;
     int money, number;

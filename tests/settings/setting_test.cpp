@@ -5,6 +5,7 @@
 #include "base/data.hpp"
 #include "base/pref_keys.hpp"
 #include "content/sky_table.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/panel_data.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "content/ui/settings_panel.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "services/tavro_bridge.hpp"
+#include "settings/language.hpp"
 #include "settings/setting.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
@@ -32,6 +34,8 @@ class SettingTest : public ::testing::Test {
   }
   void Start() {
     device = &world.AddSystem<platform::Device>();
+    device->SetPreferredLanguages({});
+    content::AddLanguage(world.GetActiveScene());
     ads = &world.AddSystem<platform::AdService>(world.GetClock());
     world.GetActiveScene().CreateObject("Data").AddComponent<base::Data>();
     platform::GameObject& canvas = world.GetActiveScene().CreateObject("Canvas");
@@ -104,7 +108,7 @@ TEST_F(SettingTest, ArrowsStepWithinTheirRanges) {
       EXPECT_EQ(device->GetQualityLevel(), c.expected);
       EXPECT_EQ(base::Data::ins->FragmentInactiveRatio, 60.0f - 10.0f * static_cast<float>(c.expected));
     } else {
-      EXPECT_EQ(setting->_SkyText->GetText(), setting->_SkyNames[static_cast<std::size_t>(c.expected)]);
+      EXPECT_EQ(setting->_SkyText->GetText(), Say(setting->_SkyNames[static_cast<std::size_t>(c.expected)]));
     }
   }
 }

@@ -62,6 +62,8 @@ struct Launch {
   std::string folder;
   /// The wall-clock time of the start, running on with game time; the system clock when unset.
   std::optional<platform::Clock::WallTime> start;
+  /// The languages the system prefers, best first; none (so English) unless a test says.
+  std::vector<std::string> languages;
 };
 
 class GameScreens {
@@ -96,6 +98,7 @@ class GameScreens {
     for (const auto& [name, text] : files) storage.Save(name, text);
     storage.Flush();
     presentation->AddScript(script);
+    presentation->GetDevice().SetPreferredLanguages(launch.languages);
     presentation->GetDevice().SetLinkOpener([this](const std::string& url) {
       links.push_back(url);
       return true;

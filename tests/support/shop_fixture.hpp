@@ -10,6 +10,7 @@
 #include "base/pref_keys.hpp"
 #include "city/map_control.hpp"
 #include "city/summary.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/map_list_ui.hpp"
 #include "content/ui/popup_ui.hpp"
 #include "content/ui/shop_ui.hpp"
@@ -27,6 +28,7 @@
 #include "progress/shop_control.hpp"
 #include "services/mediation_bridge.hpp"
 #include "services/tavro_bridge.hpp"
+#include "settings/language.hpp"
 #include "shell/main_ui.hpp"
 #include "support/temp_folder.hpp"
 #include "traps/select_trap.hpp"
@@ -66,6 +68,8 @@ class ShopGame {
       platform::Preferences::Open(folder + "/prefs.db"), platform::DataFolder(folder)));
   platform::AdService& ads = world.AddSystem<platform::AdService>(world.GetClock());
   platform::Analytics& analytics = world.AddSystem<platform::Analytics>(storage, world.GetClock());
+  /// The game's own string tables, in English until a test changes the language.
+  settings::Language& language = content::AddLanguage(world.GetActiveScene());
   platform::GameObject& canvas = MakeCanvas();
   progress::MoneyFX& money = Add<progress::MoneyFX>("Money");
   progress::Popup& popup = content::ui::BuildPopup(canvas);
@@ -132,7 +136,7 @@ class ShopGame {
  private:
   static std::vector<content::ui::MapCard> Cards(const content::ShopSettings& settings) {
     std::vector<content::ui::MapCard> cards;
-    for (std::size_t k = 0; k < settings.maps.size(); ++k) cards.push_back({"Map " + std::to_string(k), {}, settings.maps[k].price});
+    for (std::size_t k = 0; k < settings.maps.size(); ++k) cards.push_back({"Map " + std::to_string(k), {}, settings.maps[k].price, content::MapNameKey(static_cast<int>(k))});
     return cards;
   }
 

@@ -22,7 +22,7 @@ traps::TrapFrame& BuildAttachedBomb(platform::Scene& scene, TrapTuning& tuning) 
   platform::GameObject& canvas = scene.CreateObject("Attached Bomb UI");
   canvas.AddComponent<platform::Canvas>();
   platform::Button& detonate =
-      ui::AddButton(canvas, "Detonate", {1.0f, 0.0f}, {-40.0f, 140.0f}, {300.0f, 150.0f}, ui::kActionColor, "DETONATE");
+      ui::AddButton(canvas, "Detonate", {1.0f, 0.0f}, {-40.0f, 140.0f}, {300.0f, 150.0f}, ui::kActionColor, ui::Key("level.detonate"));
   detonate.onClick.AddListener([&bomb] { bomb.ActivateBombs(); });
   bomb._ActivateButton = &detonate.GetGameObject();
   return bomb;

@@ -17,6 +17,7 @@
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/trap_builders.hpp"
 #include "content/shop_settings.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
 #include "content/ui/loading_cover.hpp"
@@ -46,6 +47,7 @@
 #include "progress/shop_control.hpp"
 #include "services/mediation_bridge.hpp"
 #include "services/tavro_bridge.hpp"
+#include "settings/language.hpp"
 #include "settings/setting.hpp"
 #include "shell/check_real_times.hpp"
 #include "shell/main_ui.hpp"
@@ -65,7 +67,9 @@ constexpr platform::Vec4 kHudRim{0.08f, 0.06f, 0.04f, 0.85f};
 constexpr float kHudRimWidth = 4.0f;
 // Gold per floor, building, plane and trap use point.
 constexpr std::array<float, city::Summary::kKinds> kRewardPerUnit = {1.0f, 10.0f, 25.0f, 0.5f};
+// Object names of the summary's rows and the keys of their captions.
 constexpr const char* kCounterNames[city::Summary::kKinds] = {"Floors", "Buildings", "Planes", "Traps used"};
+constexpr const char* kCounterKeys[city::Summary::kKinds] = {"summary.floors", "summary.buildings", "summary.planes", "summary.traps"};
 
 // The home screen and the level both hide their group on the other screen; both groups are
 // created shown, so their controllers are created with the scene, and the level's group is
@@ -110,16 +114,16 @@ Screens BuildScreens(GameObject& canvas) {
   GameObject& home = canvas.CreateChild("Home UI");
   home.AddComponent<platform::UiRect>().Stretch();
   // The title and the counter sit in the strip of sky the camera leaves above the city.
-  platform::Text& title = ui::AddText(home, "Title", {1.0f, 1.0f}, {-50.0f, -84.0f}, {900.0f, 130.0f}, "DESTROY", 120.0f, ui::kGoldColor);
+  platform::Text& title = ui::AddText(home, "Title", {1.0f, 1.0f}, {-50.0f, -84.0f}, {900.0f, 130.0f}, ui::Key("game.title"), 120.0f, ui::kGoldColor);
   title.SetAlignment(platform::Text::Align::kTopRight);
   title.SetOutline(kHudRim, kHudRimWidth);
-  s.play = &ui::AddButton(home, "Play", {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 150.0f}, ui::kActionColor, "PLAY");
-  s.maps = &ui::AddButton(home, "Maps", {0.0f, 0.0f}, {40.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, "Maps");
-  s.shop = &ui::AddButton(home, "Shop", {0.0f, 0.0f}, {320.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, "Shop");
-  s.missions = &ui::AddButton(home, "Missions", {0.0f, 1.0f}, {40.0f, -40.0f}, {300.0f, 90.0f}, ui::kCardColor, "Missions");
+  s.play = &ui::AddButton(home, "Play", {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 150.0f}, ui::kActionColor, ui::Key("home.play"));
+  s.maps = &ui::AddButton(home, "Maps", {0.0f, 0.0f}, {40.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, ui::Key("home.maps"));
+  s.shop = &ui::AddButton(home, "Shop", {0.0f, 0.0f}, {320.0f, 40.0f}, {260.0f, 110.0f}, ui::kCardColor, ui::Key("home.shop"));
+  s.missions = &ui::AddButton(home, "Missions", {0.0f, 1.0f}, {40.0f, -40.0f}, {300.0f, 90.0f}, ui::kCardColor, ui::Key("home.missions"));
   s.achievements =
-      &ui::AddButton(home, "Achievements", {0.0f, 1.0f}, {360.0f, -40.0f}, {360.0f, 90.0f}, ui::kCardColor, "Achievements");
-  s.settings = &ui::AddButton(home, "Settings", {0.0f, 1.0f}, {740.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Settings");
+      &ui::AddButton(home, "Achievements", {0.0f, 1.0f}, {360.0f, -40.0f}, {360.0f, 90.0f}, ui::kCardColor, ui::Key("home.achievements"));
+  s.settings = &ui::AddButton(home, "Settings", {0.0f, 1.0f}, {740.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, ui::Key("home.settings"));
   s.missionsBadge = &AddBadge(*s.missions);
   s.achievementsBadge = &AddBadge(*s.achievements);
   s.home = &home;
@@ -127,17 +131,17 @@ Screens BuildScreens(GameObject& canvas) {
 
   GameObject& level = canvas.CreateChild("Ingame UI");
   level.AddComponent<platform::UiRect>().Stretch();
-  s.levelSettings = &ui::AddButton(level, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Menu");
-  s.levelMaps = &ui::AddButton(level, "Maps", {0.0f, 1.0f}, {320.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, "Maps");
+  s.levelSettings = &ui::AddButton(level, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, ui::Key("level.menu"));
+  s.levelMaps = &ui::AddButton(level, "Maps", {0.0f, 1.0f}, {320.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, ui::Key("level.maps"));
   s.percent = &ui::AddText(level, "Destroy Percent", {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 110.0f}, "0%", 96.0f, ui::kGoldColor);
   s.percent->SetOutline(kHudRim, kHudRimWidth);
   // Small square buttons down the right edge, clear of the counters above and the banner below.
   const auto side = [&level](const char* name, float y, const char* caption) {
-    return &ui::AddButton(level, name, {1.0f, 0.5f}, {-30.0f, y}, {170.0f, 110.0f}, ui::kCardColor, caption);
+    return &ui::AddButton(level, name, {1.0f, 0.5f}, {-30.0f, y}, {170.0f, 110.0f}, ui::kCardColor, ui::Key(caption));
   };
-  s.slowMotion = side("Slow Motion", 150.0f, "SLOW");
-  s.pause = side("Pause", 0.0f, "II");
-  s.replay = side("Replay", -150.0f, "AGAIN");
+  s.slowMotion = side("Slow Motion", 150.0f, "level.speed_slow");
+  s.pause = side("Pause", 0.0f, "level.pause");
+  s.replay = side("Replay", -150.0f, "level.again");
   s.level = &level;
   s.levelButtons = {s.levelSettings, s.levelMaps, s.slowMotion, s.pause, s.replay};
   return s;
@@ -165,18 +169,18 @@ city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
   panel.AddComponent<platform::Image>(ui::kShadeColor);
   GameObject& card = ui::AddRect(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 720.0f});
   card.AddComponent<platform::Image>(ui::kPanelColor);
-  ui::AddText(card, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 100.0f}, "RESULT", 80.0f, ui::kGoldColor);
+  ui::AddText(card, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 100.0f}, ui::Key("summary.title"), 80.0f, ui::kGoldColor);
   city::Summary& summary = root.AddComponent<city::Summary>();
   for (int kind = 0; kind < city::Summary::kKinds; ++kind) {
     const float y = -170.0f - 100.0f * static_cast<float>(kind);
     GameObject& row = ui::AddRect(card, kCounterNames[kind], {0.5f, 1.0f}, {0.0f, y}, {800.0f, 84.0f});
     row.AddComponent<platform::Image>(ui::kCardColor);
-    ui::AddText(row, "Name", {0.0f, 0.5f}, {30.0f, 0.0f}, {330.0f, 70.0f}, kCounterNames[kind], 44.0f);
+    ui::AddText(row, "Name", {0.0f, 0.5f}, {30.0f, 0.0f}, {330.0f, 70.0f}, ui::Key(kCounterKeys[kind]), 44.0f);
     summary._AmountText.push_back(&ui::AddText(row, "Amount", {0.5f, 0.5f}, {40.0f, 0.0f}, {200.0f, 70.0f}, "0", 44.0f));
     summary._RewardText.push_back(
         &ui::AddText(row, "Reward", {1.0f, 0.5f}, {-30.0f, 0.0f}, {220.0f, 70.0f}, "+0", 44.0f, ui::kGoldColor));
   }
-  summary._GetRewardButton = &ui::AddButton(card, "Collect", {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 120.0f}, ui::kActionColor, "COLLECT");
+  summary._GetRewardButton = &ui::AddButton(card, "Collect", {0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 120.0f}, ui::kActionColor, ui::Key("summary.collect"));
   summary._Gold = kRewardPerUnit;
   summary._DestroyPercentText = &percent;
   panel.SetActive(false);
@@ -194,6 +198,7 @@ void BuildGame(platform::Scene& scene) {
   const ShopSettings shopSettings = LoadShopSettings();
   const std::vector<ui::MapCard> cards = ui::MapCards(shopSettings, maps);
   platform::World& world = scene.GetWorld();
+  settings::Language& language = AddLanguage(scene);
 
   CityParts city = BuildCity(scene, cities, data, 0);
   city.camera->FrameMap(0);
@@ -203,7 +208,10 @@ void BuildGame(platform::Scene& scene) {
   services::TavroBridge& tavro = services.AddComponent<services::TavroBridge>();
   tavro.url = panels.storeUrl;
   tavro.appopenID = panels.appOpenUnit;
-  if (auto* ads = world.GetSystem<platform::AdService>()) ads->SetHouseAds(HouseAds(shopSettings, maps));
+  if (auto* ads = world.GetSystem<platform::AdService>()) {
+    ads->SetHouseAds(HouseAds(shopSettings, maps));
+    language.onChanged.AddListener([ads, shopSettings, maps] { ads->SetHouseAds(HouseAds(shopSettings, maps)); });
+  }
   std::vector<std::string> icons;
   for (const ui::AchievementDesign& design : panels.achievements) icons.push_back(design.icon);
   ui::AddAchievementIcons(world.GetResources(), icons);

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <string>
 
+#include "content/data_file.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
+#include "platform/log/log.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -57,10 +60,11 @@ void AddDusk(GameObject& parent) {
 }
 
 void BuildSplash(platform::Scene& scene) {
+  AddLanguage(scene);
   GameObject& canvas = MakeCanvas(scene, "Splash");
   AddDusk(canvas);
-  ui::AddText(canvas, "Title", {0.5f, 0.5f}, {0.0f, 140.0f}, {1600.0f, 320.0f}, "DESTROY", 280.0f, ui::kGoldColor);
-  ui::AddText(canvas, "Tagline", {0.5f, 0.5f}, {0.0f, -60.0f}, {1400.0f, 90.0f}, "Bring the city down", 64.0f);
+  ui::AddText(canvas, "Title", {0.5f, 0.5f}, {0.0f, 140.0f}, {1600.0f, 320.0f}, ui::Key("game.title"), 280.0f, ui::kGoldColor);
+  ui::AddText(canvas, "Tagline", {0.5f, 0.5f}, {0.0f, -60.0f}, {1400.0f, 90.0f}, ui::Key("splash.tagline"), 64.0f);
   scene.CreateObject("Game Loader").AddComponent<shell::GameLoaderStart>();
 }
 
@@ -82,19 +86,20 @@ class LoadingBar final : public platform::Copyable<LoadingBar, platform::Behavio
 };
 
 void BuildLoading(platform::Scene& scene) {
+  AddLanguage(scene);
   GameObject& canvas = MakeCanvas(scene, "Loading");
   canvas.GetComponent<platform::Canvas>()->SetSortOrder(kLoadingSortOrder);
   GameObject& disclaimer = canvas.CreateChild("Disclaimer");
   disclaimer.AddComponent<platform::UiRect>().Stretch();
   disclaimer.AddComponent<platform::Image>(kZenith);
-  ui::AddText(disclaimer, "Heading", {0.5f, 0.5f}, {0.0f, 160.0f}, {1600.0f, 120.0f}, "DISCLAIMER", 96.0f, ui::kGoldColor);
+  ui::AddText(disclaimer, "Heading", {0.5f, 0.5f}, {0.0f, 160.0f}, {1600.0f, 120.0f}, ui::Key("disclaimer.title"), 96.0f, ui::kGoldColor);
   ui::AddText(disclaimer, "Text", {0.5f, 0.5f}, {0.0f, -40.0f}, {1600.0f, 240.0f},
-              "Everything in this game is fiction. Real buildings are not for knocking down.", 48.0f);
+              ui::Key("disclaimer.text"), 48.0f);
 
   GameObject& panel = canvas.CreateChild("Loading Panel");
   panel.AddComponent<platform::UiRect>().Stretch();
   AddDusk(panel);
-  ui::AddText(panel, "Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {1600.0f, 260.0f}, "DESTROY", 220.0f, ui::kGoldColor);
+  ui::AddText(panel, "Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {1600.0f, 260.0f}, ui::Key("game.title"), 220.0f, ui::kGoldColor);
   GameObject& track = ui::AddRect(panel, "Bar", {0.5f, 0.5f}, {0.0f, -20.0f}, {1000.0f, 40.0f});
   track.AddComponent<platform::Image>(Vec4(0.0f, 0.0f, 0.0f, 0.6f));
   platform::Image& fill = ui::AddOverlay(track, "Fill", ui::kActionColor, 6.0f);
@@ -109,15 +114,25 @@ void BuildLoading(platform::Scene& scene) {
   loading._DisclaimerLifeTime = kDisclaimerSeconds;
   loading._LoadingLifeTime = kLoadingSeconds;
   loading._TipText = &tip;
-  loading._Tips = {"Tip: a tap on the city drops the armed trap.", "Tip: leave a level to turn its wreckage into gold.",
-                   "Tip: the shop lets you try a trap before you buy it.", "Tip: daily missions pay extra gold."};
+  loading._Tips = {"loading.tip.tap", "loading.tip.gold", "loading.tip.trial", "loading.tip.missions"};
+}
+
+// A bad data file (the string tables) stops the start-up with its message as it is.
+template <void (*build)(platform::Scene&)>
+void Guarded(platform::Scene& scene) {
+  try {
+    build(scene);
+  } catch (const DataError& error) {
+    platform::Log::Error(error.what());
+    scene.GetWorld().Quit(1);
+  }
 }
 
 }  // namespace
 
 void RegisterLaunchScenes(platform::World& world) {
-  world.RegisterScene(kSplashSceneName, platform::SceneRecipe{{BuildSplash}});
-  world.RegisterScene(kLoadingSceneName, platform::SceneRecipe{{BuildLoading}});
+  world.RegisterScene(kSplashSceneName, platform::SceneRecipe{{Guarded<BuildSplash>}});
+  world.RegisterScene(kLoadingSceneName, platform::SceneRecipe{{Guarded<BuildLoading>}});
 }
 
 }  // namespace content

@@ -25,7 +25,7 @@ constexpr Vec2 kEntry{800.0f, 104.0f};
 platform::GameObject& BuildCard(platform::GameObject& content) {
   platform::GameObject& card = AddRect(content, "Card", {0.5f, 1.0f}, {0.0f, 0.0f}, kEntry);
   AddBox(card, colors::kRow);
-  AddRoundButton(card, "Collect", "Collect", {1.0f, 0.5f}, {-16.0f, 0.0f}, {130.0f, 56.0f}, colors::kGreen, 24.0f);
+  AddRoundButton(card, "Collect", Key("achievements.collect"), {1.0f, 0.5f}, {-16.0f, 0.0f}, {130.0f, 56.0f}, colors::kGreen, 24.0f);
   platform::GameObject& frame = AddRect(card, "Icon Frame", {0.0f, 0.5f}, {14.0f, 0.0f}, {80.0f, 80.0f});
   platform::GameObject& icon = AddStretched(frame, "Icon");
   icon.AddComponent<platform::Image>().SetPointerTarget(false);
@@ -40,7 +40,7 @@ platform::GameObject& BuildCard(platform::GameObject& content) {
   AddCoin(AddRect(reward, "Coin", {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f}));
   platform::GameObject& allDone = AddRect(card, "All Done", {1.0f, 0.5f}, {-16.0f, 0.0f}, {130.0f, 56.0f});
   AddBox(allDone, colors::kTrack);
-  AddTextOn(AddStretched(allDone, "Label", 4.0f), "Completed", 22.0f, Text::Align::kCenter, colors::kGreen);
+  AddTextOn(AddStretched(allDone, "Label", 4.0f), Key("achievements.completed"), 22.0f, Text::Align::kCenter, colors::kGreen);
   allDone.SetActive(false);
   platform::GameObject& badge = AddRect(card, "Badge", {1.0f, 1.0f}, {-6.0f, -6.0f}, {22.0f, 22.0f});
   badge.AddComponent<platform::Image>(colors::kRed).SetTexture(DiscTexture());
@@ -57,7 +57,7 @@ progress::Achievement& BuildAchievementsPanel(platform::GameObject& canvas, cons
 
   platform::GameObject& panel = AddStretched(root, "Panel");
   panel.AddComponent<services::PanelBanner>();
-  platform::GameObject& card = AddPanelCard(panel, "Achievements", kCard);
+  platform::GameObject& card = AddPanelCard(panel, Key("achievements.title"), kCard);
   platform::GameObject& list = AddRect(card, "List", {0.5f, 0.0f}, {0.0f, 20.0f}, {kCard.x - 40.0f, kCard.y - 100.0f});
   list.GetComponent<platform::UiRect>()->SetPivot({0.5f, 0.0f});
   list.AddComponent<platform::Image>(platform::Vec4(0.0f));

@@ -14,12 +14,14 @@ namespace content::ui {
 
 /// What a card shows.
 struct MapCard {
-  /// The map's name.
+  /// The map's name (its card's object name).
   std::string name;
   /// Colour of the picture.
   platform::Vec3 color{0.5f};
   /// Price in gold.
   int price = 0;
+  /// Key of the name shown on the card.
+  std::string nameKey;
 };
 
 /// The cards of the maps both files know, in map order: names and colours from the maps, prices

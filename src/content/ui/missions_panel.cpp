@@ -30,11 +30,11 @@ void BuildRow(platform::GameObject& rows, std::size_t k) {
 
   platform::GameObject& complete = AddRect(row, "Complete", {0.0f, 0.5f}, {14.0f, 0.0f}, {46.0f, 46.0f});
   complete.AddComponent<platform::Image>(colors::kGreen).SetTexture(DiscTexture());
-  AddTextOn(AddStretched(complete, "Mark", 0.0f), "OK", 20.0f);
+  AddTextOn(AddStretched(complete, "Mark", 0.0f), Key("missions.done"), 20.0f);
 
   platform::GameObject& progress = AddRect(row, "Progress", {1.0f, 0.5f}, {-14.0f, 0.0f}, {230.0f, 58.0f});
   AddLabelAt(progress, "Count", "0/0", {0.0f, 0.5f}, {0.0f, 0.0f}, {100.0f, 50.0f}, 26.0f, Text::Align::kLeft, colors::kDim);
-  AddRoundButton(progress, "Collect", "Collect", {1.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 52.0f}, colors::kGreen, 24.0f);
+  AddRoundButton(progress, "Collect", Key("missions.collect"), {1.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 52.0f}, colors::kGreen, 24.0f);
 
   AddLabelAt(row, "Text", "", {0.0f, 0.5f}, {74.0f, 0.0f}, {290.0f, 60.0f}, 26.0f, Text::Align::kLeft);
   platform::GameObject& coin = AddRect(row, "Coin", {0.0f, 0.5f}, {372.0f, 0.0f}, {30.0f, 30.0f});
@@ -58,13 +58,13 @@ progress::DailyMission& BuildMissionsPanel(platform::GameObject& canvas, const P
   AddBox(rows, colors::kCard);
   for (std::size_t k = 0; k < data.missions.size(); ++k) BuildRow(rows, k);
 
-  AddLabelAt(rows, "Title", "Daily missions", {0.5f, 1.0f}, {0.0f, -18.0f}, {600.0f, 50.0f}, 38.0f, Text::Align::kTop,
+  AddLabelAt(rows, "Title", Key("missions.title"), {0.5f, 1.0f}, {0.0f, -18.0f}, {600.0f, 50.0f}, 38.0f, Text::Align::kTop,
            colors::kGold);
   // The big reward along the bottom: progress, the box, the collect button, the collected mark.
   platform::GameObject& bottom = AddRect(rows, "Big Reward", {0.5f, 0.0f}, {0.0f, 24.0f}, {kCard.x - 48.0f, 104.0f});
   bottom.GetComponent<platform::UiRect>()->SetPivot({0.5f, 0.0f});
   AddBox(bottom, colors::kTrack);
-  AddLabelAt(bottom, "Caption", "Finish all four for a big reward", {0.0f, 0.5f}, {20.0f, 14.0f}, {420.0f, 40.0f}, 24.0f,
+  AddLabelAt(bottom, "Caption", Key("missions.big_reward"), {0.0f, 0.5f}, {20.0f, 14.0f}, {420.0f, 40.0f}, 24.0f,
            Text::Align::kLeft, colors::kDim);
   missions._Progress = &AddLabelAt(bottom, "Reached", "0/4", {0.0f, 0.5f}, {20.0f, -22.0f}, {200.0f, 40.0f}, 30.0f,
                                  Text::Align::kLeft);
@@ -72,7 +72,7 @@ progress::DailyMission& BuildMissionsPanel(platform::GameObject& canvas, const P
   AddBox(box, colors::kAccent);
   AddTextOn(AddStretched(box, "Gift", 0.0f), "+" + std::to_string(data.bigReward), 20.0f);
   platform::GameObject& area = AddRect(bottom, "Claim Area", {1.0f, 0.5f}, {-16.0f, 0.0f}, {160.0f, 64.0f});
-  missions._ClaimBigReward = &AddRoundButton(area, "Claim", "Claim", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 64.0f},
+  missions._ClaimBigReward = &AddRoundButton(area, "Claim", Key("missions.claim"), {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 64.0f},
                                         colors::kAccent, 28.0f);
   missions._ClaimBigReward->GetGameObject().SetActive(false);
   platform::GameObject& collected = AddRect(bottom, "Collected", {1.0f, 0.5f}, {-16.0f, 0.0f}, {260.0f, 64.0f});

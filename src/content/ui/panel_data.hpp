@@ -13,6 +13,7 @@ namespace content::ui {
 
 /// One daily mission.
 struct MissionDesign {
+  /// Key of the mission's text in the string tables.
   std::string text;
   float target = 1.0f;
   int reward = 0;
@@ -22,6 +23,7 @@ struct MissionDesign {
 struct AchievementDesign {
   /// Icon name under "Achievement Icon/".
   std::string icon;
+  /// Key of the request's text in the string tables.
   std::string request;
   std::vector<float> tiers;
   std::vector<int> rewards;
@@ -34,6 +36,7 @@ struct PanelData {
   std::vector<MissionDesign> missions;
   int bigReward = 0;
   std::vector<AchievementDesign> achievements;
+  /// Keys of the names of the graphics levels, and below of the switches' off and on names.
   std::array<std::string, 6> graphicsNames;
   std::array<float, 6> fragmentsRatio{};
   /// The game's skies, of which the settings show the first of each time of day.

@@ -85,34 +85,35 @@ platform::Image& AddBox(platform::GameObject& object, platform::Vec4 color) {
   return image;
 }
 
-platform::Text& AddTextOn(platform::GameObject& object, std::string text, float size, platform::Text::Align align,
+platform::Text& AddTextOn(platform::GameObject& object, Caption text, float size, platform::Text::Align align,
                           platform::Vec4 color) {
-  platform::Text& label = object.AddComponent<platform::Text>(std::move(text));
+  platform::Text& label = object.AddComponent<platform::Text>();
+  ShowCaption(label, std::move(text));
   label.SetFontSize(size);
   label.SetAlignment(align);
   label.SetColor(color);
   return label;
 }
 
-platform::Text& AddLabelAt(platform::GameObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 position,
+platform::Text& AddLabelAt(platform::GameObject& parent, std::string name, Caption text, Vec2 anchor, Vec2 position,
                            Vec2 size, float fontSize, platform::Text::Align align, platform::Vec4 color) {
   return AddTextOn(AddRect(parent, std::move(name), anchor, position, size), std::move(text), fontSize, align, color);
 }
 
-platform::Button& AddRoundButton(platform::GameObject& parent, std::string name, std::string caption, Vec2 anchor,
+platform::Button& AddRoundButton(platform::GameObject& parent, std::string name, Caption caption, Vec2 anchor,
                                  Vec2 position, Vec2 size, platform::Vec4 color, float fontSize) {
   platform::GameObject& object = AddRect(parent, std::move(name), anchor, position, size);
   AddBox(object, color);
   platform::Button& button = object.AddComponent<platform::Button>();
-  if (!caption.empty()) AddTextOn(AddStretched(object, "Label", 4.0f), std::move(caption), fontSize);
+  if (!caption.text.empty()) AddTextOn(AddStretched(object, "Label", 4.0f), std::move(caption), fontSize);
   return button;
 }
 
-platform::GameObject& AddPanelCard(platform::GameObject& panel, const std::string& title, Vec2 size) {
+platform::GameObject& AddPanelCard(platform::GameObject& panel, Caption title, Vec2 size) {
   panel.AddComponent<platform::Image>(colors::kShade);
   platform::GameObject& card = AddRect(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
   AddBox(card, colors::kCard);
-  AddLabelAt(card, "Title", title, {0.5f, 1.0f}, {0.0f, -16.0f}, {size.x - 40.0f, 52.0f}, 38.0f,
+  AddLabelAt(card, "Title", std::move(title), {0.5f, 1.0f}, {0.0f, -16.0f}, {size.x - 40.0f, 52.0f}, 38.0f,
              platform::Text::Align::kTop, colors::kGold);
   return card;
 }

@@ -38,20 +38,20 @@ platform::GameObject& AddStretched(platform::GameObject& parent, std::string nam
 /// A rounded box of `color` on `object`.
 platform::Image& AddBox(platform::GameObject& object, platform::Vec4 color);
 /// A label on `object` itself.
-platform::Text& AddTextOn(platform::GameObject& object, std::string text, float size,
+platform::Text& AddTextOn(platform::GameObject& object, Caption text, float size,
                           platform::Text::Align align = platform::Text::Align::kCenter,
                           platform::Vec4 color = colors::kText);
 /// A label as a pinned child element of `parent`.
-platform::Text& AddLabelAt(platform::GameObject& parent, std::string name, std::string text, platform::Vec2 anchor,
+platform::Text& AddLabelAt(platform::GameObject& parent, std::string name, Caption text, platform::Vec2 anchor,
                            platform::Vec2 position, platform::Vec2 size, float fontSize,
                            platform::Text::Align align = platform::Text::Align::kCenter,
                            platform::Vec4 color = colors::kText);
 /// A rounded button of `color` with a centred caption (its child "Label").
-platform::Button& AddRoundButton(platform::GameObject& parent, std::string name, std::string caption,
+platform::Button& AddRoundButton(platform::GameObject& parent, std::string name, Caption caption,
                                  platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size,
                                  platform::Vec4 color, float fontSize = 24.0f);
 /// Turns `panel` into a full-screen shade with a centred card of `size` and a title; the card.
-platform::GameObject& AddPanelCard(platform::GameObject& panel, const std::string& title, platform::Vec2 size);
+platform::GameObject& AddPanelCard(platform::GameObject& panel, Caption title, platform::Vec2 size);
 /// A gold coin picture on `object`.
 platform::Image& AddCoin(platform::GameObject& object);
 /// A white square with rounded corners.

@@ -3,6 +3,7 @@
 #include "base/data.hpp"
 #include "base/event_control.hpp"
 #include "base/pref_keys.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
 #include "content/ui/missions_panel.hpp"
@@ -103,6 +104,7 @@ class PanelsTour final : public platform::Copyable<PanelsTour, platform::Behavio
 };
 
 void Build(platform::Scene& scene) {
+  AddLanguage(scene);
   const PanelData data = LoadPanelData();
   platform::World& world = scene.GetWorld();
   std::vector<std::string> icons;
@@ -132,10 +134,11 @@ void Build(platform::Scene& scene) {
   canvas.AddComponent<platform::Canvas>(kReference);
   platform::GameObject& bar = AddRect(canvas, "Menu", {0.0f, 1.0f}, {20.0f, -16.0f}, {720.0f, 56.0f});
   const char* names[] = {"Missions", "Achievements", "Settings"};
+  const char* captions[] = {"home.missions", "home.achievements", "home.settings"};
   std::vector<platform::GameObject*> badges;
   std::vector<platform::Button*> buttons;
   for (int i = 0; i < 3; ++i) {
-    platform::Button& button = AddRoundButton(bar, names[i], names[i], {0.0f, 0.5f}, {static_cast<float>(i) * 236.0f, 0.0f},
+    platform::Button& button = AddRoundButton(bar, names[i], Key(captions[i]), {0.0f, 0.5f}, {static_cast<float>(i) * 236.0f, 0.0f},
                                          {220.0f, 56.0f}, colors::kCard, 26.0f);
     buttons.push_back(&button);
     platform::GameObject& badge = AddRect(button.GetGameObject(), "Badge", {1.0f, 1.0f}, {4.0f, 4.0f}, {20.0f, 20.0f});

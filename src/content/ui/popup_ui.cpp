@@ -16,7 +16,7 @@ progress::Popup& BuildPopup(platform::GameObject& canvas) {
   platform::GameObject& box = AddRect(panel, "Box", {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 520.0f});
   box.AddComponent<platform::Image>(kPanelColor);
   AddButton(box, "Buy", {0.5f, 0.0f}, {-190.0f, 40.0f}, {320.0f, 110.0f}, kActionColor, "");
-  AddButton(box, "Trial", {0.5f, 0.0f}, {190.0f, 40.0f}, {320.0f, 110.0f}, kCardColor, "看广告");
+  AddButton(box, "Trial", {0.5f, 0.0f}, {190.0f, 40.0f}, {320.0f, 110.0f}, kCardColor, Key("popup.watch"));
   const struct {
     const char* name;
     float y;

@@ -15,8 +15,8 @@ settings::RateGame& BuildRatePanel(platform::GameObject& canvas) {
   settings::RateGame& rate = root.AddComponent<settings::RateGame>();
 
   platform::GameObject& panel = AddStretched(root, "Panel");
-  platform::GameObject& card = AddPanelCard(panel, "Enjoying the game?", {640.0f, 400.0f});
-  AddLabelAt(card, "Ask", "Tap a star to rate the destruction", {0.5f, 1.0f}, {0.0f, -84.0f}, {560.0f, 40.0f}, 26.0f,
+  platform::GameObject& card = AddPanelCard(panel, Key("rate.title"), {640.0f, 400.0f});
+  AddLabelAt(card, "Ask", Key("rate.ask"), {0.5f, 1.0f}, {0.0f, -84.0f}, {560.0f, 40.0f}, 26.0f,
            platform::Text::Align::kCenter, colors::kDim);
   for (int k = 0; k < kStars; ++k) {
     platform::GameObject& star = AddRect(card, "Star " + std::to_string(k + 1), {0.5f, 0.5f},
@@ -28,8 +28,8 @@ settings::RateGame& BuildRatePanel(platform::GameObject& canvas) {
     picture.SetTexture(GoldStarTexture());
     picture.SetPointerTarget(false);
   }
-  rate._Later = &AddRoundButton(card, "Later", "Later", {0.5f, 0.0f}, {-130.0f, 34.0f}, {200.0f, 64.0f}, colors::kRow, 28.0f);
-  rate._Rate = &AddRoundButton(card, "Rate", "Rate", {0.5f, 0.0f}, {130.0f, 34.0f}, {200.0f, 64.0f}, colors::kAccent, 28.0f);
+  rate._Later = &AddRoundButton(card, "Later", Key("rate.later"), {0.5f, 0.0f}, {-130.0f, 34.0f}, {200.0f, 64.0f}, colors::kRow, 28.0f);
+  rate._Rate = &AddRoundButton(card, "Rate", Key("rate.rate"), {0.5f, 0.0f}, {130.0f, 34.0f}, {200.0f, 64.0f}, colors::kAccent, 28.0f);
   panel.SetActive(false);
   root.SetActive(true);
   return rate;

@@ -2,6 +2,7 @@
 
 #include "content/paint.hpp"
 #include "content/ui/panel_data.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/panel_kit.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"
@@ -15,7 +16,7 @@ namespace {
 using platform::Text;
 using platform::Vec2;
 
-constexpr Vec2 kCard{760.0f, 600.0f};
+constexpr Vec2 kCard{760.0f, 690.0f};
 constexpr float kRowHeight = 70.0f;
 
 struct Row {
@@ -23,20 +24,19 @@ struct Row {
   Text* value = nullptr;
 };
 
-// A setting's row: its name, then [first] value [second] on the right.
-Row BuildRow(platform::GameObject& card, const std::string& name, int index, const std::string& first,
-             const std::string& second) {
+// A setting's row: its caption, then [first] value [second] on the right.
+Row BuildRow(platform::GameObject& card, const std::string& name, const char* caption, int index, Caption first, Caption second) {
   platform::GameObject& row = AddRect(card, name, {0.5f, 1.0f},
                                       {0.0f, -100.0f - static_cast<float>(index) * (kRowHeight + 12.0f)},
                                       {kCard.x - 60.0f, kRowHeight});
   row.GetComponent<platform::UiRect>()->SetPivot({0.5f, 1.0f});
   AddBox(row, colors::kRow);
-  AddLabelAt(row, "Name", name, {0.0f, 0.5f}, {24.0f, 0.0f}, {220.0f, 56.0f}, 30.0f, Text::Align::kLeft);
+  AddLabelAt(row, "Name", Key(caption), {0.0f, 0.5f}, {24.0f, 0.0f}, {220.0f, 56.0f}, 30.0f, Text::Align::kLeft);
   Row result;
-  result.buttons[0] = &AddRoundButton(row, "First", first, {1.0f, 0.5f}, {-330.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
+  result.buttons[0] = &AddRoundButton(row, "First", std::move(first), {1.0f, 0.5f}, {-330.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
   result.value = &AddLabelAt(row, "Value", "", {1.0f, 0.5f}, {-100.0f, 0.0f}, {150.0f, 56.0f}, 28.0f, Text::Align::kCenter,
                            colors::kGold);
-  result.buttons[1] = &AddRoundButton(row, "Second", second, {1.0f, 0.5f}, {-14.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
+  result.buttons[1] = &AddRoundButton(row, "Second", std::move(second), {1.0f, 0.5f}, {-14.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
   return result;
 }
 
@@ -49,17 +49,18 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
 
   platform::GameObject& panel = AddStretched(root, "Panel");
   panel.AddComponent<services::PanelBanner>();
-  platform::GameObject& card = AddPanelCard(panel, "Settings", kCard);
-  const Row graphics = BuildRow(card, "Graphics", 0, "<", ">");
-  const Row sky = BuildRow(card, "Sky", 1, "<", ">");
-  const Row music = BuildRow(card, "Music", 2, data.musicNames[0], data.musicNames[1]);
-  const Row sound = BuildRow(card, "Sound", 3, data.soundNames[0], data.soundNames[1]);
-  const Row vibrate = BuildRow(card, "Vibrate", 4, data.vibrateNames[0], data.vibrateNames[1]);
+  platform::GameObject& card = AddPanelCard(panel, Key("settings.title"), kCard);
+  const Row graphics = BuildRow(card, "Graphics", "settings.graphics", 0, "<", ">");
+  const Row sky = BuildRow(card, "Sky", "settings.sky", 1, "<", ">");
+  const Row music = BuildRow(card, "Music", "settings.music", 2, Key(data.musicNames[0]), Key(data.musicNames[1]));
+  const Row sound = BuildRow(card, "Sound", "settings.sound", 3, Key(data.soundNames[0]), Key(data.soundNames[1]));
+  const Row vibrate = BuildRow(card, "Vibrate", "settings.vibrate", 4, Key(data.vibrateNames[0]), Key(data.vibrateNames[1]));
+  const Row language = BuildRow(card, "Language", "settings.language", 5, "<", ">");
 
-  setting._HomeButton = &AddRoundButton(card, "Home", "Home", {0.0f, 0.0f}, {30.0f, 24.0f}, {200.0f, 60.0f}, colors::kAccent, 28.0f);
+  setting._HomeButton = &AddRoundButton(card, "Home", Key("settings.home"), {0.0f, 0.0f}, {30.0f, 24.0f}, {200.0f, 60.0f}, colors::kAccent, 28.0f);
   setting._HomeButton->GetGameObject().SetActive(false);
   platform::Button& privacy =
-      AddRoundButton(card, "Privacy", "Privacy options", {0.5f, 0.0f}, {0.0f, 24.0f}, {260.0f, 60.0f}, colors::kRow, 26.0f);
+      AddRoundButton(card, "Privacy", Key("settings.privacy"), {0.5f, 0.0f}, {0.0f, 24.0f}, {260.0f, 60.0f}, colors::kRow, 26.0f);
   privacy.onClick.AddListener([&setting] { setting.ShowPrivacyOptionsForm(); });
   setting._GDPR = &privacy.GetGameObject();
   AddRoundButton(card, "Close", "X", {1.0f, 1.0f}, {-14.0f, -14.0f}, {52.0f, 52.0f}, colors::kRed, 28.0f)
@@ -73,7 +74,7 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
   setting._SkyText = sky.value;
   for (std::size_t i = 0; i < data.skies.size(); ++i) {
     const TimeOfDay& time = data.skies[i];
-    setting._SkyNames[i] = time.name;
+    setting._SkyNames[i] = SkyNameKey(time.name);
     setting._SkyMaterials[i] = time.skies.empty() ? nullptr : MakeSky(time.skies.front());
     setting._SeaMaterials[i] = MakePaint("Sea " + time.name, time.sea);
   }
@@ -87,6 +88,8 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
   setting._VibrateButtons = vibrate.buttons;
   setting._VibrateText = vibrate.value;
   setting._VibrateNames = data.vibrateNames;
+  setting._LanguageButtons = language.buttons;
+  setting._LanguageText = language.value;
   panel.SetActive(false);
   root.SetActive(true);
   return setting;

@@ -2,6 +2,7 @@
 
 #include "content/map_settings.hpp"
 #include "content/assets.hpp"
+#include "content/string_tables.hpp"
 #include "content/ui/map_list_ui.hpp"
 #include "content/ui/popup_ui.hpp"
 #include "content/ui/shop_ui.hpp"
@@ -44,6 +45,7 @@ class ShopTour final : public platform::Copyable<ShopTour, platform::Behaviour> 
 };
 
 void Build(platform::Scene& scene) {
+  AddLanguage(scene);
   platform::GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(platform::Camera::kMainTag);
   camera.SetPosition({-50.0f, 20.0f, -70.0f});

@@ -6,6 +6,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "progress/shop_control.hpp"
+#include "content/string_tables.hpp"
 
 namespace content::ui {
 namespace {
@@ -17,16 +18,18 @@ constexpr Vec2 kTrapCard{300.0f, 400.0f};
 constexpr float kCardGap = 30.0f;
 constexpr Vec2 kTabSize{260.0f, 80.0f};
 constexpr float kTabGap = 16.0f;
+// Object names of the pages and their tabs, and the keys of the tabs' captions.
 const char* const kPageNames[] = {"Traps", "Maps", "Gold"};
+const char* const kPageKeys[] = {"shop.page.traps", "shop.page.maps", "shop.page.gold"};
 
 float Slot(std::size_t index, std::size_t count, float width, float gap) {
   return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (width + gap);
 }
 
 // A tab: 0 name, 1 highlight (hidden until the tab is chosen).
-platform::Button& AddTab(GameObject& row, const std::string& name, std::size_t index, std::size_t count) {
+platform::Button& AddTab(GameObject& row, const std::string& name, Caption caption, std::size_t index, std::size_t count) {
   platform::Button& tab = AddButton(row, name, {0.5f, 0.5f}, {Slot(index, count, kTabSize.x, kTabGap), 0.0f}, kTabSize,
-                                    kCardColor, name);
+                                    kCardColor, std::move(caption));
   AddHighlight(tab.GetGameObject()).SetActive(false);
   return tab;
 }
@@ -36,10 +39,10 @@ void AddTrapCard(GameObject& panel, const TrapSettings& trap, std::size_t id, st
   GameObject& card = AddRect(panel, trap.name, {0.5f, 0.5f}, {Slot(id, count, kTrapCard.x, kCardGap), 0.0f}, kTrapCard);
   card.AddComponent<platform::Image>(kCardColor);
   card.AddComponent<platform::Button>();
-  AddLabel(card, "Name", trap.name, 44.0f);
+  AddLabel(card, "Name", Key(TrapNameKey(trap.controller)), 44.0f);
   platform::Image& lock = AddOverlay(card, "Lock", kShadeColor);
   lock.SetPointerTarget(false);
-  AddLabel(lock.GetGameObject(), "Mark", "LOCKED", 34.0f).SetAlignment(platform::Text::Align::kTop);
+  AddLabel(lock.GetGameObject(), "Mark", Key("shop.locked"), 34.0f).SetAlignment(platform::Text::Align::kTop);
   AddLabel(card, "Trial", "", 36.0f, kGoldColor).SetAlignment(platform::Text::Align::kTopRight);
   AddLabel(card, "Price", "", 48.0f, kGoldColor).SetAlignment(platform::Text::Align::kBottom);
 }
@@ -51,13 +54,13 @@ GameObject& AddPage(GameObject& pages, const char* name) {
 }
 
 void BuildTrapsPage(GameObject& page, const ShopSettings& shop) {
-  AddText(page, "Title", {0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 80.0f}, "Traps", 56.0f);
+  AddText(page, "Title", {0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 80.0f}, Key("shop.title.traps"), 56.0f);
   GameObject& tabs = AddRect(page, "Families", {0.5f, 1.0f}, {0.0f, -240.0f}, {1600.0f, kTabSize.y});
   GameObject& panels = page.CreateChild("Panels");
   panels.AddComponent<platform::UiRect>().Stretch();
   for (std::size_t i = 0; i < shop.families.size(); ++i) {
     const FamilySettings& family = shop.families[i];
-    AddTab(tabs, family.name, i, shop.families.size());
+    AddTab(tabs, family.name, Key(FamilyNameKey(family.name)), i, shop.families.size());
     GameObject& panel = AddRect(panels, family.name, {0.5f, 0.5f}, {0.0f, -80.0f}, {1700.0f, kTrapCard.y});
     for (std::size_t k = 0; k < family.traps.size(); ++k) AddTrapCard(panel, family.traps[k], k, family.traps.size());
     panel.SetActive(i == 0);
@@ -69,13 +72,13 @@ void BuildTrapsPage(GameObject& page, const ShopSettings& shop) {
 GameObject& BuildGoldPage(GameObject& page) {
   GameObject& offer = AddRect(page, "Video offer", {0.5f, 0.5f}, {0.0f, -60.0f}, {640.0f, 560.0f});
   offer.AddComponent<platform::Image>(kCardColor);
-  AddText(offer, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}, "Watch a video", 48.0f);
+  AddText(offer, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}, Key("shop.gold.title"), 48.0f);
   GameObject& coin = AddRect(offer, "Coins", {0.5f, 0.5f}, {0.0f, 50.0f}, Vec2(160.0f));
   coin.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);
   GameObject& glow = AddRect(coin, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(220.0f));
   glow.AddComponent<platform::Image>(platform::Vec4(1.0f, 0.9f, 0.5f, 0.25f)).SetPointerTarget(false);
   AddText(offer, "Amount", {0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 90.0f}, "", 64.0f, kGoldColor);
-  AddButton(offer, "Watch", {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f}, kActionColor, "Watch");
+  AddButton(offer, "Watch", {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f}, kActionColor, Key("shop.gold.watch"));
   return glow;
 }
 
@@ -95,7 +98,7 @@ progress::ShopControl& BuildShop(GameObject& canvas, const ShopSettings& shop, c
   GameObject& pageTabs = AddRect(window, "Pages tabs", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, kTabSize.y});
   auto& control = root.AddComponent<progress::ShopControl>();
   for (std::size_t k = 0; k < std::size(kPageNames); ++k) {
-    control._ShopButtons.push_back(&AddTab(pageTabs, kPageNames[k], k, std::size(kPageNames)));
+    control._ShopButtons.push_back(&AddTab(pageTabs, kPageNames[k], Key(kPageKeys[k]), k, std::size(kPageNames)));
   }
   // Top left: the gold counter keeps the top-right corner over every screen.
   platform::Button& close = AddButton(window, "Close", {0.0f, 1.0f}, {30.0f, -30.0f}, {100.0f, 100.0f}, kCardColor, "X");

@@ -7,6 +7,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "traps/select_trap.hpp"
+#include "content/string_tables.hpp"
 
 namespace content::ui {
 namespace {
@@ -30,11 +31,11 @@ void AddTrapButton(GameObject& panel, const TrapSettings& trap, int id, int coun
                                Vec2(kTrapSize));
   button.AddComponent<platform::Image>(kCardColor);
   button.AddComponent<platform::Button>();
-  AddLabel(button, "Name", trap.name, 28.0f);
+  AddLabel(button, "Name", Key(TrapNameKey(trap.controller)), 28.0f);
   AddOverlay(button, "Selected", {kGoldColor.r, kGoldColor.g, kGoldColor.b, 0.35f}).SetPointerTarget(false);
   platform::Image& lock = AddOverlay(button, "Lock", kShadeColor);
   lock.SetPointerTarget(false);
-  AddLabel(lock.GetGameObject(), "Mark", "LOCKED", 24.0f, kGoldColor).GetGameObject().GetComponent<platform::UiRect>()->Place(
+  AddLabel(lock.GetGameObject(), "Mark", Key("bar.locked"), 24.0f, kGoldColor).GetGameObject().GetComponent<platform::UiRect>()->Place(
       {0.5f, 0.0f}, {0.0f, 6.0f}, {kTrapSize, 30.0f});
   platform::Image& cooldown = AddOverlay(button, "Cooldown", {0.0f, 0.0f, 0.0f, 0.65f});
   cooldown.SetFillMethod(platform::Image::Fill::kVertical);
@@ -49,7 +50,7 @@ void AddFamilyTab(GameObject& tray, const FamilySettings& family, int type, int 
   GameObject& tab = AddRect(tray, family.name, {0.5f, 0.5f}, {x, 0.0f}, {kTabWidth, kTrayHeight - 24.0f});
   tab.AddComponent<platform::Image>(kCardColor);
   tab.AddComponent<platform::Button>();
-  AddLabel(tab, "Name", family.name, 30.0f);
+  AddLabel(tab, "Name", Key(FamilyNameKey(family.name)), 30.0f);
   AddHighlight(tab);
   const auto traps = static_cast<int>(family.traps.size());
   const float width = static_cast<float>(traps) * (kTrapSize + kTrapGap) + kTrapGap;
@@ -74,7 +75,7 @@ std::vector<GameObject*> AddControlPanel(GameObject& panel) {
   // Left of the level's buttons down the right edge and above the banner in the corner.
   controls.push_back(&AddButton(panel, "Skill 1", {1.0f, 0.0f}, {-545.0f, 60.0f}, Vec2(150.0f), kActionColor, "D").GetGameObject());
   controls.push_back(&AddButton(panel, "Skill 2", {1.0f, 0.0f}, {-370.0f, 200.0f}, Vec2(150.0f), kActionColor, "F").GetGameObject());
-  controls.push_back(&AddButton(panel, "Back", {1.0f, 0.0f}, {-370.0f, 400.0f}, {220.0f, 90.0f}, kCardColor, "Traps").GetGameObject());
+  controls.push_back(&AddButton(panel, "Back", {1.0f, 0.0f}, {-370.0f, 400.0f}, {220.0f, 90.0f}, kCardColor, Key("bar.back")).GetGameObject());
   return controls;
 }
 
@@ -90,10 +91,10 @@ traps::SelectTrap& BuildTrapBar(GameObject& canvas, const ShopSettings& shop) {
   for (int type = 0; type < families; ++type) AddFamilyTab(tray, shop.families[static_cast<std::size_t>(type)], type, families);
 
   GameObject& expand = AddButton(bar, "Expand", {0.5f, 0.0f}, {-(tray.GetComponent<platform::UiRect>()->GetSizeDelta().x * 0.5f + 110.0f), 16.0f},
-                                 {180.0f, kTrayHeight}, kActionColor, "Traps").GetGameObject();
+                                 {180.0f, kTrayHeight}, kActionColor, Key("bar.expand")).GetGameObject();
   GameObject& hint = AddRect(bar, "Hint", {0.5f, 1.0f}, {0.0f, -120.0f}, {1100.0f, 110.0f});
   hint.AddComponent<platform::Image>(kPanelColor).SetPointerTarget(false);
-  AddLabel(hint, "Text", "Drag the stick to steer; D and F fire the skills", 40.0f, kGoldColor);
+  AddLabel(hint, "Text", Key("bar.steer_hint"), 40.0f, kGoldColor);
   hint.SetActive(false);
   GameObject& control = bar.CreateChild("Control");
   control.AddComponent<platform::UiRect>().Stretch();

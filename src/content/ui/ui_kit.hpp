@@ -3,6 +3,7 @@
 // buttons, in the canvas's reference units (1920 x 1080), with the panels' shared colours.
 
 #include <string>
+#include <utility>
 
 #include "platform/core/game_object.hpp"
 
@@ -25,20 +26,37 @@ inline constexpr platform::Vec4 kActionColor{0.95f, 0.50f, 0.15f, 1.0f};
 /// Dims whatever lies below it.
 inline constexpr platform::Vec4 kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 
+/// What a label shows: a literal (a number, a symbol, a name that is data) or, made by Key, a
+/// text of the string table, which follows the player's language.
+struct Caption {
+  /// A literal.
+  Caption(std::string literal) : text(std::move(literal)) {}
+  /// A literal.
+  Caption(const char* literal) : text(literal) {}
+  /// The literal, or the key of the text.
+  std::string text;
+  /// Whether `text` is a key of the string table.
+  bool keyed = false;
+};
+/// The text of the string table under `key`.
+Caption Key(std::string key);
+/// Shows `caption` on `label`.
+void ShowCaption(platform::Text& label, Caption caption);
+
 /// A child pinned by `anchor` (also its pivot) at `position`, of `size`.
 platform::GameObject& AddRect(platform::GameObject& parent, std::string name, platform::Vec2 anchor,
                               platform::Vec2 position, platform::Vec2 size);
 /// A child stretched over `parent` (inset on every side) that shows `color`.
 platform::Image& AddOverlay(platform::GameObject& parent, std::string name, platform::Vec4 color, float inset = 0.0f);
 /// A label stretched over `parent`.
-platform::Text& AddLabel(platform::GameObject& parent, std::string name, std::string text, float size,
+platform::Text& AddLabel(platform::GameObject& parent, std::string name, Caption text, float size,
                          platform::Vec4 color = platform::Vec4(1.0f));
 /// A pinned label: the text sits on the placed rectangle itself.
 platform::Text& AddText(platform::GameObject& parent, std::string name, platform::Vec2 anchor, platform::Vec2 position,
-                        platform::Vec2 size, std::string text, float fontSize, platform::Vec4 color = platform::Vec4(1.0f));
+                        platform::Vec2 size, Caption text, float fontSize, platform::Vec4 color = platform::Vec4(1.0f));
 /// A pinned button of `color` with a caption as its child 0.
 platform::Button& AddButton(platform::GameObject& parent, std::string name, platform::Vec2 anchor,
-                            platform::Vec2 position, platform::Vec2 size, platform::Vec4 color, std::string caption);
+                            platform::Vec2 position, platform::Vec2 size, platform::Vec4 color, Caption caption);
 /// A thin strip along the top edge of `parent`: the highlight of a tab or a card.
 platform::GameObject& AddHighlight(platform::GameObject& parent);
 

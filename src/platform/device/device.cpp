@@ -18,6 +18,17 @@ void Device::Vibrate(int milliseconds) {
 
 int Device::GetMemoryMb() const { return SDL_GetSystemRAM(); }
 
+std::vector<std::string> Device::GetPreferredLanguages() const {
+  if (m_languages) return *m_languages;
+  std::vector<std::string> languages;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  for (const SDL_Locale* at = locales; at != nullptr && at->language != nullptr; ++at) {
+    languages.push_back(at->country != nullptr ? std::string(at->language) + "-" + at->country : std::string(at->language));
+  }
+  SDL_free(locales);
+  return languages;
+}
+
 std::string Device::GetPlatformName() const { return SDL_GetPlatform(); }
 
 bool Device::OpenLink(std::string_view url) {

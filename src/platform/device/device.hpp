@@ -3,8 +3,10 @@
 // graphics quality level. Desktop and headless runs log the vibration instead of buzzing.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/system.hpp"
 #include "platform/device/quality_level.hpp"
@@ -32,6 +34,11 @@ class Device final : public System {
   /// Replaces how links are opened (tests and headless runs record them instead).
   void SetLinkOpener(LinkOpener opener) { m_opener = std::move(opener); }
 
+  /// The languages the system's user prefers, best first, as "en", "zh-CN", ...
+  [[nodiscard]] std::vector<std::string> GetPreferredLanguages() const;
+  /// Answers GetPreferredLanguages with `languages` instead of asking the system (tests do).
+  void SetPreferredLanguages(std::vector<std::string> languages) { m_languages = std::move(languages); }
+
   /// What draws the pictures, as the graphics driver names it (empty with no graphics).
   [[nodiscard]] const std::string& GetRendererName() const { return m_rendererName; }
   /// Names the renderer (the presentation does, once it has one).
@@ -46,6 +53,7 @@ class Device final : public System {
 
  private:
   LinkOpener m_opener;
+  std::optional<std::vector<std::string>> m_languages;
   std::string m_rendererName;
   int m_qualityLevel = 2;
   int m_vibrations = 0;
