@@ -17,8 +17,9 @@ constexpr float kIceMass = 2.0f;
 // the towers alike.
 ParticleSettings FrostTrail() {
   ParticleSettings s;
-  s.rate = 50.0f;
-  s.maxParticles = 60;
+  // Dense enough to draw one unbroken streak behind a ball at full fall.
+  s.rate = 100.0f;
+  s.maxParticles = 100;
   s.lifetime = {0.6f, 0.9f};
   s.speed = {0.1f, 0.4f};
   s.spread = 180.0f;

@@ -22,9 +22,9 @@ ParticleSettings GroundDust() {
   s.rate = 80.0f;
   s.maxParticles = 400;
   s.lifetime = {3.0f, 4.5f};
-  s.speed = {4.0f, 9.0f};
+  s.speed = {5.0f, 11.0f};
   s.spread = 30.0f;
-  s.startSize = {3.5f, 6.0f};
+  s.startSize = {4.5f, 7.5f};
   s.endSizeScale = 2.5f;
   s.startColor = {0.78f, 0.68f, 0.52f, 0.8f};
   s.endColor = {0.72f, 0.65f, 0.55f, 0.0f};
