@@ -74,10 +74,11 @@ GameObject& AddDrawnBomb(GameObject& root, const BombLook& look) {
   return body;
 }
 
-// The smoke a falling bomb leaves, streaming from the tail of its drawn `body`.
-void AddFallingSmoke(GameObject& body, const BombLook& look) {
-  AddEffect(body, "Trail", TailOf(look), SmokeTrail(kBombScale * look.radius));
-}
+// The smoke a falling bomb drawn with `look` leaves behind it.
+ParticleSettings FallingSmoke(const BombLook& look) { return SmokeTrail(kBombScale * look.radius); }
+
+// That smoke, streaming from the tail of the drawn `body`.
+void AddFallingSmoke(GameObject& body, const BombLook& look) { AddEffect(body, "Trail", TailOf(look), FallingSmoke(look)); }
 
 // A bomb released from a plane: the root falls, child 0 is the body with its smoke. The root
 // keeps the plane's level heading while it drops straight down, so the body is drawn nose down,
@@ -142,14 +143,11 @@ const std::vector<BombTemplate>& Templates() {
   static const std::vector<BombTemplate> templates = {
       {kDropBombPath, [](GameObject& root) { BuildDroppedBomb(root, kDropBomb, 5.0f); }},
       {kDropClusterParentBombPath, [](GameObject& root) { BuildDroppedBomb(root, kDropClusterParent, 8.0f); }},
-      {kDropClusterBombPath,
-       [](GameObject& root) { BuildBomblet(root, kDropClusterChild, SmokeTrail(kBombScale * kDropClusterChild.radius), std::nullopt); }},
+      {kDropClusterBombPath, [](GameObject& root) { BuildBomblet(root, kDropClusterChild, FallingSmoke(kDropClusterChild), std::nullopt); }},
       {kAttachedBombPath, BuildAttachedBomb},
       // The parent falls nose down, so its children, turned like it, head down at the city.
       {kAttachedClusterBombPath,
-       [](GameObject& root) {
-         BuildBomblet(root, kAttachedClusterChild, SmokeTrail(kBombScale * kAttachedClusterChild.radius), Vec3(0.0f, -1.0f, 0.0f));
-       }},
+       [](GameObject& root) { BuildBomblet(root, kAttachedClusterChild, FallingSmoke(kAttachedClusterChild), Vec3(0.0f, -1.0f, 0.0f)); }},
       // The parent is turned to face its target, so its children, turned like it, fly on at it.
       {kFireBombPath,
        [](GameObject& root) { BuildBomblet(root, kFireChild, BurningTrail(kBombScale), platform::axis::kForward); }},
