@@ -71,6 +71,15 @@ TEST_F(ParticleEffectTest, LowerQualityEmitsFewerParticles) {
   EXPECT_EQ(low, static_cast<std::size_t>(100 * QualityLevel::For(QualityLevel::kMin).particleFraction));
 }
 
+// A flash is a burst of one particle: thinned by a low quality, it must still show.
+TEST_F(ParticleEffectTest, ABurstOfOneStillFlashesAtEveryQuality) {
+  for (int level = QualityLevel::kMin; level <= QualityLevel::kMax; ++level) {
+    SCOPED_TRACE(level);
+    device.SetQualityLevel(level);
+    EXPECT_EQ(Add(ParticleSettings::Flash()).GetParticles().size(), 1u);
+  }
+}
+
 // Every particle leaves between the hollow's edge and the cone's: a flat ring stays flat.
 TEST_F(ParticleEffectTest, EmitsInsideTheConeAndOutsideItsHollow) {
   const struct {

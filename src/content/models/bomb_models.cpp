@@ -21,27 +21,32 @@ using platform::Vec3;
 // Where the thrown fire bomb waits: below the ground, far from the city and its zero target.
 constexpr Vec3 kOutOfTheWay{0.0f, -1000.0f, 0.0f};
 
-// Olive drab, the bomber's bomb.
-constexpr BombLook kDropBomb{1.8f, 0.26f, {0.30f, 0.34f, 0.22f}, {0.22f, 0.25f, 0.17f}, {0.95f, 0.78f, 0.15f},
-                             {0.24f, 0.27f, 0.18f}, 1};
-// A fat grey canister with the red rings of a cluster load.
-constexpr BombLook kDropClusterParent{2.6f, 0.42f, {0.62f, 0.64f, 0.66f}, {0.80f, 0.12f, 0.10f},
-                                      {0.80f, 0.12f, 0.10f}, {0.35f, 0.36f, 0.38f}, 3};
-// Yellow bomblets.
-constexpr BombLook kDropClusterChild{1.0f, 0.17f, {0.92f, 0.75f, 0.12f}, {0.15f, 0.15f, 0.15f},
-                                     {0.10f, 0.10f, 0.10f}, {0.20f, 0.20f, 0.20f}, 1};
-// Dark steel with orange rings.
-constexpr BombLook kAttachedClusterParent{2.4f, 0.4f, {0.18f, 0.19f, 0.21f}, {0.95f, 0.45f, 0.10f},
-                                          {0.95f, 0.45f, 0.10f}, {0.12f, 0.12f, 0.14f}, 2};
-constexpr BombLook kAttachedClusterChild{1.0f, 0.17f, {0.95f, 0.45f, 0.10f}, {0.18f, 0.19f, 0.21f},
-                                         {0.10f, 0.10f, 0.10f}, {0.18f, 0.19f, 0.21f}, 1};
+// Every bomb is drawn larger than life, in loud paint: at its true size it is a few pixels seen
+// from the level's camera, grey-green on grey-blue towers. Only the drawn body grows; what a bomb
+// strikes with is its trap's own contact size, and its root keeps scale 1.
+constexpr float kBombScale = 4.0f;
+
+// Black with a red nose and yellow bands, the bomber's bomb.
+constexpr BombLook kDropBomb{1.8f, 0.26f, {0.10f, 0.10f, 0.11f}, {0.95f, 0.12f, 0.08f}, {1.0f, 0.82f, 0.10f},
+                             {0.95f, 0.12f, 0.08f}, 2};
+// A fat white canister with the red rings of a cluster load.
+constexpr BombLook kDropClusterParent{2.6f, 0.42f, {0.95f, 0.95f, 0.93f}, {0.90f, 0.10f, 0.08f},
+                                      {0.90f, 0.10f, 0.08f}, {0.90f, 0.10f, 0.08f}, 3};
+// Stubby yellow bomblets with red noses: fat enough to show as more than a streak.
+constexpr BombLook kDropClusterChild{1.0f, 0.24f, {1.0f, 0.82f, 0.08f}, {0.95f, 0.15f, 0.08f},
+                                     {0.10f, 0.10f, 0.10f}, {0.95f, 0.15f, 0.08f}, 1};
+// Dark steel with bright orange rings.
+constexpr BombLook kAttachedClusterParent{2.4f, 0.4f, {0.14f, 0.15f, 0.17f}, {1.0f, 0.50f, 0.05f},
+                                          {1.0f, 0.50f, 0.05f}, {1.0f, 0.50f, 0.05f}, 2};
+constexpr BombLook kAttachedClusterChild{1.0f, 0.24f, {1.0f, 0.50f, 0.05f}, {0.14f, 0.15f, 0.17f},
+                                         {0.10f, 0.10f, 0.10f}, {0.14f, 0.15f, 0.17f}, 1};
 // The nuclear bomb: fat, olive, with a yellow nose and yellow bands, and wide dark fins.
 constexpr BombLook kNuclearBomb{4.2f, 0.8f, {0.30f, 0.34f, 0.24f}, {0.92f, 0.75f, 0.12f}, {0.92f, 0.75f, 0.12f},
                                 {0.16f, 0.17f, 0.15f}, 2};
 // Red incendiaries.
-constexpr BombLook kFireParent{1.6f, 0.3f, {0.75f, 0.10f, 0.06f}, {0.12f, 0.12f, 0.12f}, {0.95f, 0.80f, 0.10f},
+constexpr BombLook kFireParent{1.6f, 0.3f, {0.85f, 0.10f, 0.05f}, {1.0f, 0.85f, 0.10f}, {1.0f, 0.85f, 0.10f},
                                {0.12f, 0.12f, 0.12f}, 2};
-constexpr BombLook kFireChild{1.0f, 0.16f, {0.90f, 0.30f, 0.05f}, {0.95f, 0.80f, 0.10f}, {0.12f, 0.12f, 0.12f},
+constexpr BombLook kFireChild{1.0f, 0.22f, {1.0f, 0.35f, 0.05f}, {1.0f, 0.85f, 0.10f}, {0.12f, 0.12f, 0.12f},
                               {0.12f, 0.12f, 0.12f}, 1};
 
 // A bomb's body: it feels gravity unless told otherwise, and meets nothing (see the header).
@@ -62,10 +67,27 @@ void AddEffect(GameObject& parent, const char* name, Vec3 at, const ParticleSett
 
 Vec3 TailOf(const BombLook& look) { return {0.0f, 0.0f, -0.5f * look.length}; }
 
-// A bomb released from a plane: the root falls, child 0 is the body.
+// A bomb's drawn body, `kBombScale` times life size.
+GameObject& AddDrawnBomb(GameObject& root, const BombLook& look) {
+  GameObject& body = AddSolids(root, "Body", FinnedBomb(look));
+  body.SetLocalScale(Vec3(kBombScale));
+  return body;
+}
+
+// The smoke a falling bomb drawn with `look` leaves behind it.
+ParticleSettings FallingSmoke(const BombLook& look) { return SmokeTrail(kBombScale * look.radius); }
+
+// That smoke, streaming from the tail of the drawn `body`.
+void AddFallingSmoke(GameObject& body, const BombLook& look) { AddEffect(body, "Trail", TailOf(look), FallingSmoke(look)); }
+
+// A bomb released from a plane: the root falls, child 0 is the body with its smoke. The root
+// keeps the plane's level heading while it drops straight down, so the body is drawn nose down,
+// the way it falls, its smoke streaming up behind it.
 void BuildDroppedBomb(GameObject& root, const BombLook& look, float mass) {
   AddBombBody(root, mass, false);
-  AddSolids(root, "Body", FinnedBomb(look));
+  GameObject& body = AddDrawnBomb(root, look);
+  body.SetLocalEuler({90.0f, 0.0f, 0.0f});
+  AddFallingSmoke(body, look);
 }
 
 // A bomb thrown out of a burst: its heading marker first when the trap aims it by one, then its
@@ -73,8 +95,8 @@ void BuildDroppedBomb(GameObject& root, const BombLook& look, float mass) {
 void BuildBomblet(GameObject& root, const BombLook& look, const ParticleSettings& trail, std::optional<Vec3> heading) {
   AddBombBody(root, 1.0f, false);
   if (heading) root.CreateChild("Direction").SetLocalPosition(*heading);
-  AddSolids(root, "Body", FinnedBomb(look));
-  AddEffect(root, "Trail", TailOf(look), trail);
+  AddDrawnBomb(root, look);
+  AddEffect(root, "Trail", kBombScale * TailOf(look), trail);
 }
 
 // Three sticks of dynamite lying along X, taped together, with a timer on the front (-Z, toward
@@ -100,14 +122,16 @@ std::vector<Solid> ChargePack() {
 }
 
 // The charge is drawn larger than life: at its true size it is a few pixels on a tower seen
-// from the level's camera, and the player must see where each one sits.
-constexpr float kChargeScale = 2.5f;
+// from the level's camera, and the player must see where each one sits; its light flashes
+// wider than the charge, so a charge on a far tower still blinks.
+constexpr float kChargeScale = 4.0f;
+constexpr float kBlinkSize = 1.6f;
 
 // Stuck where a tap lands, moving with whatever it is stuck to: no body of its own, and no
 // collider, which would join the body of the fragment it rides on.
 void BuildAttachedBomb(GameObject& root) {
   AddSolids(root, "Body", ChargePack()).SetLocalScale(Vec3(kChargeScale));
-  AddEffect(root, "Blink", kChargeScale * Vec3(-0.15f, 0.13f, -0.37f), WarningBlink());
+  AddEffect(root, "Blink", kChargeScale * Vec3(-0.15f, 0.13f, -0.37f), WarningBlink(kBlinkSize));
 }
 
 struct BombTemplate {
@@ -119,13 +143,14 @@ const std::vector<BombTemplate>& Templates() {
   static const std::vector<BombTemplate> templates = {
       {kDropBombPath, [](GameObject& root) { BuildDroppedBomb(root, kDropBomb, 5.0f); }},
       {kDropClusterParentBombPath, [](GameObject& root) { BuildDroppedBomb(root, kDropClusterParent, 8.0f); }},
-      {kDropClusterBombPath, [](GameObject& root) { BuildBomblet(root, kDropClusterChild, BombletSmoke(), std::nullopt); }},
+      {kDropClusterBombPath, [](GameObject& root) { BuildBomblet(root, kDropClusterChild, FallingSmoke(kDropClusterChild), std::nullopt); }},
       {kAttachedBombPath, BuildAttachedBomb},
       // The parent falls nose down, so its children, turned like it, head down at the city.
       {kAttachedClusterBombPath,
-       [](GameObject& root) { BuildBomblet(root, kAttachedClusterChild, BombletSmoke(), Vec3(0.0f, -1.0f, 0.0f)); }},
+       [](GameObject& root) { BuildBomblet(root, kAttachedClusterChild, FallingSmoke(kAttachedClusterChild), Vec3(0.0f, -1.0f, 0.0f)); }},
       // The parent is turned to face its target, so its children, turned like it, fly on at it.
-      {kFireBombPath, [](GameObject& root) { BuildBomblet(root, kFireChild, BurningTrail(0.5f), platform::axis::kForward); }},
+      {kFireBombPath,
+       [](GameObject& root) { BuildBomblet(root, kFireChild, BurningTrail(kBombScale), platform::axis::kForward); }},
   };
   return templates;
 }
@@ -141,7 +166,9 @@ GameObject& BuildAttachedClusterParentBomb(GameObject& parent) {
   GameObject& bomb = parent.CreateChild("Parent Bomb");
   AddBombBody(bomb, 8.0f, true);
   // Nose down (forward turned onto -Y); the root stays square, its rotation the children's base.
-  AddSolids(bomb, "Body", FinnedBomb(kAttachedClusterParent)).SetLocalEuler({90.0f, 0.0f, 0.0f});
+  GameObject& body = AddDrawnBomb(bomb, kAttachedClusterParent);
+  body.SetLocalEuler({90.0f, 0.0f, 0.0f});
+  AddFallingSmoke(body, kAttachedClusterParent);
   bomb.SetActive(false);
   return bomb;
 }
@@ -150,13 +177,7 @@ void AddNuclearBombModel(GameObject& body) {
   // Nose down (forward turned onto -Y): the tail and its trail point up, the way it came.
   GameObject& model = AddSolids(body, "Body", FinnedBomb(kNuclearBomb));
   model.SetLocalEuler({90.0f, 0.0f, 0.0f});
-  ParticleSettings trail = RocketSmoke();
-  trail.rate = 40.0f;
-  trail.maxParticles = 120;
-  trail.lifetime = {1.8f, 2.6f};
-  trail.startSize = {0.5f, 0.7f};
-  trail.endSizeScale = 4.0f;
-  AddEffect(model, "Trail", TailOf(kNuclearBomb), trail);
+  AddEffect(model, "Trail", TailOf(kNuclearBomb), SmokeTrail(kNuclearBomb.radius));
 }
 
 GameObject& BuildFireParentBomb(GameObject& parent) {
@@ -164,8 +185,7 @@ GameObject& BuildFireParentBomb(GameObject& parent) {
   bomb.SetPosition(kOutOfTheWay);
   // Thrown straight at its target: no gravity to bend it off the line it bursts on.
   AddBombBody(bomb, 4.0f, true, false);
-  GameObject& body = AddSolids(bomb, "Body", FinnedBomb(kFireParent));
-  AddEffect(body, "Flames", TailOf(kFireParent), BurningTrail(1.0f));
+  AddEffect(AddDrawnBomb(bomb, kFireParent), "Flames", TailOf(kFireParent), BurningTrail(1.5f * kBombScale));
   return bomb;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The bombs of the bomb traps, as templates under "Traps/", and the two parent bombs that stand
-// in the scene. Every bomb lies along its forward axis (+Z), nose first, and none has a collider:
-// the traps find what a bomb strikes with rays and overlap tests, which a collider of the bomb's
-// own (or of its siblings, launched from one point) would meet first.
+// in the scene. Every bomb's shape lies along its forward axis (+Z), nose first, and none has a
+// collider: the traps find what a bomb strikes with rays and overlap tests, which a collider of
+// the bomb's own (or of its siblings, launched from one point) would meet first. The drawn bodies
+// are larger than life, so they read from the level's camera; the roots keep scale 1.
 //
 // Child orders, as the traps address them:
-// - "Traps/Drop Bomb", "Traps/Drop Cluster Parent Bomb": rigid body on the root; 0 Body.
+// - "Traps/Drop Bomb", "Traps/Drop Cluster Parent Bomb": rigid body on the root; 0 Body (drawn
+//   nose down, as it drops, with its smoke trail).
 // - "Traps/Drop Cluster Bomb": rigid body; 0 Body, 1 Trail.
 // - "Traps/Attached Bomb": no body (it rides on what it is stuck to); 0 Body, 1 Blink.
 // - "Traps/Attached Cluster Bomb", "Traps/Fire Bomb": rigid body; 0 Direction (the heading

@@ -10,19 +10,21 @@ constexpr platform::Vec3 kBack{0.0f, 0.0f, -1.0f};
 
 }  // namespace
 
-ParticleSettings RocketSmoke() {
+ParticleSettings SmokeTrail(float radius) {
   ParticleSettings s = ParticleSettings::Smoke();
-  s.rate = 45.0f;
-  s.maxParticles = 100;
-  s.lifetime = {1.2f, 1.8f};
+  // Dense enough to stay one streak behind a rocket at full speed.
+  s.rate = 60.0f;
+  s.maxParticles = 160;
+  s.lifetime = {1.8f, 2.6f};
   s.speed = {0.3f, 0.8f};
   s.direction = kBack;
   s.spread = 25.0f;
-  s.radius = 0.05f;
-  s.startSize = {0.22f, 0.32f};
-  s.endSizeScale = 3.5f;
-  s.startColor = {0.85f, 0.85f, 0.85f, 0.65f};
-  s.endColor = {0.6f, 0.6f, 0.62f, 0.0f};
+  s.radius = 0.3f * radius;
+  s.startSize = {0.7f * radius, radius};
+  s.endSizeScale = 4.0f;
+  // Near white, so the trail shows against the grey-blue towers as well as the sky.
+  s.startColor = {0.97f, 0.96f, 0.94f, 0.85f};
+  s.endColor = {0.75f, 0.75f, 0.77f, 0.0f};
   s.drag = 1.0f;
   return s;
 }
@@ -43,16 +45,6 @@ ParticleSettings NozzleFlame(float size) {
   return s;
 }
 
-ParticleSettings BombletSmoke() {
-  ParticleSettings s = RocketSmoke();
-  s.rate = 25.0f;
-  s.maxParticles = 30;
-  s.lifetime = {0.5f, 0.8f};
-  s.startSize = {0.1f, 0.15f};
-  s.endSizeScale = 2.5f;
-  return s;
-}
-
 ParticleSettings BurningTrail(float size) {
   ParticleSettings s = ParticleSettings::Fire();
   s.rate = 50.0f;
@@ -67,15 +59,15 @@ ParticleSettings BurningTrail(float size) {
   return s;
 }
 
-ParticleSettings WarningBlink() {
+ParticleSettings WarningBlink(float size) {
   ParticleSettings s = ParticleSettings::Flash();
   s.looping = true;
   s.duration = 0.6f;
-  s.lifetime = {0.25f, 0.25f};
-  s.startSize = {0.3f, 0.3f};
+  s.lifetime = {0.3f, 0.3f};
+  s.startSize = {size, size};
   s.endSizeScale = 1.3f;
-  s.startColor = {1.0f, 0.12f, 0.05f, 1.0f};
-  s.endColor = {1.0f, 0.2f, 0.1f, 0.0f};
+  s.startColor = {1.0f, 0.15f, 0.05f, 1.0f};
+  s.endColor = {1.0f, 0.25f, 0.1f, 0.0f};
   return s;
 }
 

@@ -6,15 +6,13 @@
 
 namespace content {
 
-/// Grey smoke left behind a rocket in flight.
-platform::ParticleSettings RocketSmoke();
+/// A streak of pale smoke left behind a bomb or rocket drawn `radius` round.
+platform::ParticleSettings SmokeTrail(float radius);
 /// The short hot flame out of a nozzle; `size` scales it.
 platform::ParticleSettings NozzleFlame(float size);
-/// A thin streak of smoke behind a falling bomblet.
-platform::ParticleSettings BombletSmoke();
 /// Flames streaming from a burning bomb; `size` scales them.
 platform::ParticleSettings BurningTrail(float size);
-/// A red warning light that flashes a few times a second.
-platform::ParticleSettings WarningBlink();
+/// A red warning light `size` units across that flashes a few times a second.
+platform::ParticleSettings WarningBlink(float size);
 
 }  // namespace content

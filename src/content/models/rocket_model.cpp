@@ -14,6 +14,12 @@ namespace {
 using platform::GameObject;
 
 constexpr RocketLook kLook{};
+// Drawn larger than life, as the bombs are: at its true size a rocket is a white fleck crossing
+// the view. Only the drawn body grows; the trap's ray finds what lies ahead. It flies away from
+// the camera, so the player mostly sees its tail: a long flame and a thick trail of smoke.
+constexpr float kRocketScale = 3.0f;
+constexpr float kFlameSize = 4.0f;
+constexpr float kSmokeRadius = 1.0f;
 
 void BuildRocket(GameObject& root) {
   // Idle rockets wait in the pool, kinematic; the trap makes a fired one dynamic. No collider:
@@ -27,13 +33,14 @@ void BuildRocket(GameObject& root) {
 
   const platform::Vec3 tail{0.0f, 0.0f, -0.5f * kLook.length};
   GameObject& body = AddSolids(root, "Body", Rocket(kLook));
+  body.SetLocalScale(platform::Vec3(kRocketScale));
   GameObject& flame = body.CreateChild("Flame");
   flame.SetLocalPosition(tail);
-  flame.AddComponent<platform::ParticleEffect>(NozzleFlame(1.0f));
+  flame.AddComponent<platform::ParticleEffect>(NozzleFlame(kFlameSize));
 
   GameObject& trail = root.CreateChild("Trail");
-  trail.SetLocalPosition(tail);
-  trail.AddComponent<platform::ParticleEffect>(RocketSmoke());
+  trail.SetLocalPosition(kRocketScale * tail);
+  trail.AddComponent<platform::ParticleEffect>(SmokeTrail(kSmokeRadius));
   trail.AddComponent<BodyTrail>();
 }
 

@@ -15,12 +15,19 @@ void ParticleEffect::Play() {
   m_cycleTime = 0.0f;
   m_emitDebt = 0.0f;
   m_emitting = true;
-  Emit(static_cast<int>(std::round(static_cast<float>(m_settings.burst) * QualityFraction())));
+  Emit(BurstCount());
 }
 
 void ParticleEffect::Stop(bool clear) {
   m_emitting = false;
   if (clear) m_particles.clear();
+}
+
+int ParticleEffect::BurstCount() const {
+  // A lower quality thins a burst but never empties it: a flash, a blink or a bolt's stroke is a
+  // burst of one particle, and rounding its share away would leave nothing on screen.
+  const int share = static_cast<int>(std::round(static_cast<float>(m_settings.burst) * QualityFraction()));
+  return m_settings.burst > 0 ? std::max(share, 1) : 0;
 }
 
 float ParticleEffect::QualityFraction() const {
@@ -76,7 +83,7 @@ void ParticleEffect::Simulate(float dt) {
   if (m_cycleTime >= m_settings.duration) {
     if (m_settings.looping) {
       m_cycleTime = std::fmod(m_cycleTime, std::max(m_settings.duration, 1e-3f));
-      Emit(static_cast<int>(std::round(static_cast<float>(m_settings.burst) * QualityFraction())));
+      Emit(BurstCount());
     } else {
       m_emitting = false;
     }

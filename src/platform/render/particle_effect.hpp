@@ -70,6 +70,8 @@ class ParticleEffect final : public Copyable<ParticleEffect, Behaviour> {
   void Emit(int count);
   /// Share of particles the quality level allows.
   [[nodiscard]] float QualityFraction() const;
+  /// Particles a cycle starts with at the quality level: at least one if the burst asks for any.
+  [[nodiscard]] int BurstCount() const;
   float Uniform(Vec2 range);
 
   ParticleSettings m_settings;
