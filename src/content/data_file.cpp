@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/log/log.hpp"
+
 namespace content {
 
 struct FieldReader::Source {
@@ -59,7 +61,8 @@ FieldReader FieldReader::Field(std::string_view key) const {
   const std::string name(key);
   const auto it = m_value->find(name);
   const nlohmann::json* child = it == m_value->end() ? nullptr : &*it;
-  return FieldReader(m_source, child, m_path.empty() ? name : m_path + "." + name);
+  const std::string shown = platform::Log::Printable(name);
+  return FieldReader(m_source, child, m_path.empty() ? shown : m_path + "." + shown);
 }
 
 std::vector<std::string> FieldReader::Keys() const {

@@ -61,4 +61,21 @@ Log::Sink Log::SetSink(Sink sink) { return std::exchange(State().sink, std::move
 
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
 
+std::string Log::Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    }
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -25,6 +25,9 @@ class Log {
   static Sink SetSink(Sink sink);
   /// Turns the standard-error copy on or off (tests keep their output quiet).
   static void SetEchoToStderr(bool echo);
+  /// `text` from outside (a key, a name) fit to quote in a line: control characters written as
+  /// \xNN, so a line stays one line whatever a file holds.
+  [[nodiscard]] static std::string Printable(std::string_view text);
 };
 
 }  // namespace platform

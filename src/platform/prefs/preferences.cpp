@@ -263,7 +263,7 @@ bool Restore(sqlite3_stmt* set, const Salvaged& row) {
 // "3 keys (gold, music, sky)".
 std::string KeyList(const std::vector<std::string>& keys) {
   std::string list;
-  for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+  for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + Log::Printable(key);
   return std::to_string(keys.size()) + (keys.size() == 1 ? " key (" : " keys (") + list + ")";
 }
 
