@@ -70,9 +70,10 @@ int Query(sqlite3* db, const char* sql, Rows* rows) {
 
 Attempt Refuse(sqlite3* db, int code, std::string reason) {
   sqlite3_close(db);
-  // The integrity check lists its findings a line each; the refusal stays one line.
+  // The integrity check lists its findings a line each, and names from a damaged file may hold
+  // any byte; the refusal stays one line.
   std::replace(reason.begin(), reason.end(), '\n', ' ');
-  return {IsDamage(code) ? Outcome::kDamaged : Outcome::kFailed, nullptr, std::move(reason)};
+  return {IsDamage(code) ? Outcome::kDamaged : Outcome::kFailed, nullptr, Log::Printable(reason)};
 }
 
 // Our file: no tables yet, or a `preferences` table of exactly (key primary key, value).
