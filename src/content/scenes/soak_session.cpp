@@ -12,6 +12,7 @@
 #include "platform/ui/ui_control.hpp"
 #include "platform/ui/ui_point.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "shell/time_control.hpp"
 #include "traps/select_trap.hpp"
 #include "traps/trap_frame.hpp"
 
@@ -59,6 +60,12 @@ bool SoakSession::PressAnyButton() {
   return true;
 }
 
+platform::Sequence SoakSession::Rest(double seconds) {
+  const platform::Clock& clock = GetWorld().GetClock();
+  const double start = clock.GetUnscaledTime();
+  while (clock.GetUnscaledTime() - start < seconds) co_await platform::NextFrame();
+}
+
 platform::Sequence SoakSession::ShowTabs() {
   const traps::SelectTrap& bar = *traps::SelectTrap::ins;
   if (bar._UI.empty()) co_return;
@@ -74,7 +81,7 @@ platform::Sequence SoakSession::ShowTabs() {
       co_await StartSequence(EnterLevel(*this));
       if (!PressAnyButton()) break;
     }
-    co_await platform::Wait(kLook);
+    co_await StartSequence(Rest(kLook));
   }
 }
 
@@ -92,8 +99,8 @@ platform::Sequence SoakSession::Act() {
     const platform::Vec2 from{m_random.Range(0.0f, kScreen.x), m_random.Range(0.0f, kScreen.y)};
     const platform::Vec2 to{m_random.Range(0.0f, kScreen.x), m_random.Range(0.0f, kScreen.y)};
     input.Push({platform::InputEvent::Kind::kPointerDown, from});
-    const double start = GetWorld().GetClock().GetTime();
-    for (double held = 0.0; held < kDragSeconds; held = GetWorld().GetClock().GetTime() - start) {
+    const double start = GetWorld().GetClock().GetUnscaledTime();
+    for (double held = 0.0; held < kDragSeconds; held = GetWorld().GetClock().GetUnscaledTime() - start) {
       co_await platform::NextFrame();
       input.Push({platform::InputEvent::Kind::kPointerMove, from + (to - from) * static_cast<float>(held / kDragSeconds)});
     }
@@ -104,7 +111,7 @@ platform::Sequence SoakSession::Act() {
     co_await platform::NextFrame();
     input.Push({platform::InputEvent::Kind::kKeyUp, platform::Vec2(0.0f), key});
   }
-  co_await platform::Wait(m_random.Range(kLeastPause, kMostPause));
+  co_await StartSequence(Rest(m_random.Range(kLeastPause, kMostPause)));
 }
 
 platform::Sequence SoakSession::Play() {
@@ -116,6 +123,10 @@ platform::Sequence SoakSession::Play() {
     traps.clear();
   }
   for (std::size_t next = 0;; ++next) {
+    if (shell::TimeControl* time = shell::TimeControl::ins) {
+      if (time->IsPaused()) time->SwitchPause();
+      if (time->IsSlow()) time->SwitchSlowMotion();
+    }
     co_await StartSequence(EnterLevel(*this));
     if (!traps.empty()) {
       traps::TrapFrame& trap = *traps[next % traps.size()];

@@ -2,7 +2,8 @@
 // A seeded random player for long runs of the sanitized game: every trap unlocked, as for the
 // tour, then trap after trap armed from its family tab in turn, each followed by a handful of
 // random acts: taps on the city's buildings, presses of any button on screen, taps anywhere,
-// drags, and the skill keys. It never ends by itself; the frame limit ends the run.
+// drags, and the skill keys. Each turn starts at full speed, as a player who paused or slowed the
+// game would set it going again. It never ends by itself; the frame limit ends the run.
 
 #include <cstdint>
 #include <set>
@@ -39,6 +40,8 @@ class SoakSession final : public platform::Copyable<SoakSession, platform::Behav
   /// Brings the trap bar's family tabs back as a player would: the control panel's way back
   /// when a steered trap is out, the expand button when the tabs are folded away.
   platform::Sequence ShowTabs();
+  /// Waits `seconds` of the player's time, which runs on while the game is paused or slowed.
+  platform::Sequence Rest(double seconds);
   /// One random act of the player.
   platform::Sequence Act();
   /// Presses a button the screen shows, picked at random; false when none shows.
