@@ -210,6 +210,7 @@ std::vector<std::string> SessionWords(const Options& options) {
   if (!options.scene.empty()) words.insert(words.end(), {"--scene", options.scene});
   if (options.skipSplash) words.emplace_back("--skip-splash");
   if (options.demo) words.emplace_back("--demo");
+  if (options.soak) words.emplace_back("--soak");
   if (options.tour) {
     std::string names;
     for (const std::string& name : options.tourTraps) names += (names.empty() ? "" : ",") + name;
@@ -228,6 +229,7 @@ std::string TakeSessionWords(const std::vector<std::string>& words, Options& opt
   options.scene = session.scene;
   options.skipSplash = session.skipSplash;
   options.demo = session.demo;
+  options.soak = session.soak;
   options.tour = session.tour;
   options.tourTraps = session.tourTraps;
   options.map = session.map;
