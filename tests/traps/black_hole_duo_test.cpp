@@ -111,6 +111,34 @@ TEST(BlackHoleDuoTest, LaterTapsMoveTheEntryAndTheExitInTurnAcrossPairsAndNeverD
   EXPECT_LT(glm::distance(g.Exit().GetPosition(), Vec3(4.0f, 0.0f, 2.0f)), 1e-3f);
 }
 
+// The exit opens overlapping the entry on screen; both must read: the exit's disc stands in front
+// of the entry's, and each disc shows where its own hole is, off the middle of the view too.
+TEST(BlackHoleDuoTest, TheExitsDiscStandsInFrontOfTheEntrysAndEachDiscShowsAtItsOwnHole) {
+  PairGame g;
+  const Vec3 eye = g.t.camera.GetGameObject().GetPosition();
+  const struct {
+    const char* moment;
+    Vec3 tap;
+    double after;
+  } taps[] = {{"a pair just opened", {6.0f, 0.0f, -4.0f}, 0.0}, {"its entry moved", {-5.0f, 0.0f, 7.0f}, 0.5}};
+  double opened = 0.0;
+  for (const auto& c : taps) {
+    SCOPED_TRACE(c.moment);
+    g.t.game.StepTo(opened + c.after);
+    const double pressed = g.t.PressGround(c.tap);
+    if (c.after == 0.0) opened = pressed;
+    g.t.Step();  // the discs turn to the camera every frame
+    const GameObject& entryDisc = *g.Entry().GetChild(1);
+    const GameObject& exitDisc = *g.Exit().GetChild(1);
+    EXPECT_LT(glm::distance(exitDisc.GetPosition(), eye), glm::distance(entryDisc.GetPosition(), eye));
+    for (const GameObject* hole : {&g.Entry(), &g.Exit()}) {
+      EXPECT_LT(glm::distance(g.t.ScreenOf(hole->GetChild(1)->GetPosition()), g.t.ScreenOf(hole->GetPosition())), 0.5f)
+          << hole->GetName();
+    }
+  }
+  EXPECT_LT(glm::distance(g.Entry().GetPosition(), taps[1].tap), 1e-3f) << "the second tap moved the entry";
+}
+
 TEST(BlackHoleDuoTest, DebrisDrawnToTheEntrysCentreComesOutOfTheExitFlyingOnTheWayItWent) {
   PairGame g;
   const Vec3 point(0.0f, 0.0f, -3.0f);

@@ -36,9 +36,10 @@ constexpr float kLayerStep = 0.01f;
 constexpr float kBlends = 0.99f;
 
 struct HoleLook {
-  // The centre: paint and glow.
+  // The centre: paint, glow, and how much of what lies behind it it hides (1: all of it).
   Vec3 core;
   Vec3 coreGlow;
+  float coreAlpha;
   // The dark shadow round the core, bending the city's light away: its alpha at the core's edge.
   Vec3 shadow;
   float shadowAlpha;
@@ -62,6 +63,7 @@ struct HoleLook {
 // Hot orange-white matter swirling round a dark core.
 constexpr HoleLook kBlackHole{.core = {0.0f, 0.0f, 0.0f},
                               .coreGlow = Vec3(0.0f),
+                              .coreAlpha = 1.0f,
                               .shadow = Vec3(0.0f),
                               .shadowAlpha = 0.85f,
                               .armsInner = {1.0f, 0.92f, 0.70f, 1.0f},
@@ -72,9 +74,11 @@ constexpr HoleLook kBlackHole{.core = {0.0f, 0.0f, 0.0f},
                               .turnSeconds = 1.6f,
                               .lift = 2.0f,
                               .sparks = {1.0f, 0.75f, 0.35f, 1.0f}};
-// The pair's entry is violet, and stands in front of its exit, which opens just above it.
+// The pair's entry is violet; its exit opens just above it, overlapping it on screen, so the exit
+// stands in front of it.
 constexpr HoleLook kEntry{.core = {0.0f, 0.0f, 0.0f},
                           .coreGlow = Vec3(0.0f),
+                          .coreAlpha = 1.0f,
                           .shadow = {0.03f, 0.0f, 0.06f},
                           .shadowAlpha = 0.85f,
                           .armsInner = {0.95f, 0.75f, 1.0f, 1.0f},
@@ -83,20 +87,23 @@ constexpr HoleLook kEntry{.core = {0.0f, 0.0f, 0.0f},
                           .ring = {0.95f, 0.80f, 1.0f},
                           .glow = {0.60f, 0.15f, 1.0f, 0.7f},
                           .turnSeconds = 1.6f,
-                          .lift = 2.4f,
+                          .lift = 1.6f,
                           .sparks = {0.85f, 0.55f, 1.0f, 1.0f}};
-// The exit is cyan and glows white at its centre, and turns the other way: what went in comes out.
+// The exit is cyan with a white-hot ring, and turns the other way: what went in comes out. It
+// stands in front of the entry, its centre a veil of light and its arms and glow thin, so the
+// entry's dark core and violet swirl show through it and round it.
 constexpr HoleLook kExit{.core = {0.85f, 1.0f, 1.0f},
                          .coreGlow = {0.75f, 1.0f, 1.0f},
+                         .coreAlpha = 0.3f,
                          .shadow = {0.0f, 0.35f, 0.45f},
-                         .shadowAlpha = 0.5f,
-                         .armsInner = {0.90f, 1.0f, 1.0f, 1.0f},
-                         .armsOuter = {0.10f, 0.85f, 1.0f, 0.9f},
+                         .shadowAlpha = 0.15f,
+                         .armsInner = {0.90f, 1.0f, 1.0f, 0.8f},
+                         .armsOuter = {0.10f, 0.85f, 1.0f, 0.5f},
                          .armsGlow = {0.20f, 0.90f, 1.0f},
                          .ring = {1.0f, 1.0f, 1.0f},
-                         .glow = {0.10f, 0.85f, 1.0f, 0.7f},
+                         .glow = {0.10f, 0.85f, 1.0f, 0.35f},
                          .turnSeconds = -1.6f,
-                         .lift = 1.6f,
+                         .lift = 2.4f,
                          .sparks = {0.6f, 1.0f, 1.0f, 1.0f}};
 
 ParticleSettings SwirlSparks(Vec4 color) {
@@ -157,7 +164,7 @@ platform::AnimationState Spin(float seconds, Vec3 armsAt) {
 
 void BuildDisc(GameObject& hole, const HoleLook& look) {
   GameObject& disc = AddMeshPart(hole, "Disc", MakeRingMesh(0.0f, kCoreRadius, 48, Vec4(1.0f), Vec4(1.0f)),
-                                 MakeGlowPaint("Hole Core", look.core, look.coreGlow));
+                                 MakeGlowPaint("Hole Core", look.core, look.coreGlow, look.coreAlpha));
   // Back to front: the glow, the shadow over the city, the swirling arms, the ring.
   AddMeshPart(disc, "Glow", MakeRingMesh(kCoreRadius, kGlowOuter, 48, look.glow, Vec4(Vec3(look.glow), 0.0f)),
               MakeGlowPaint("Hole Glow", Vec3(0.0f), Vec3(look.glow), kBlends), {0.0f, 0.0f, 2.0f * kLayerStep});

@@ -11,8 +11,11 @@ void FaceCamera::OnUpdate() {
   const platform::GameObject* parent = self.GetParent();
   if (camera == nullptr || parent == nullptr) return;
   const platform::GameObject& eye = camera->GetGameObject();
-  const platform::Vec3 lift = eye.GetForward() * (_Lift * self.GetLocalScale().x);
-  self.SetPositionAndRotation(parent->GetPosition() - lift, eye.GetRotation());
+  // Along the line of sight, so the part still shows where its parent is, however far off the
+  // middle of the view that lies.
+  const platform::Vec3 toEye = platform::Normalize(eye.GetPosition() - parent->GetPosition());
+  const platform::Vec3 lift = toEye * (_Lift * self.GetLocalScale().x);
+  self.SetPositionAndRotation(parent->GetPosition() + lift, eye.GetRotation());
 }
 
 }  // namespace content
