@@ -32,6 +32,7 @@
 #include "content/scenes/pointer_play.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
@@ -65,13 +66,14 @@ constexpr double kAfterSeconds = 3.0;
 constexpr int kBombs = 3;
 constexpr int kCrashes = 2;
 // The holding traps are tapped this many times, each as soon as its cooldown (6 s) allows, so two
-// of them are out at once. Round each tapped point the city is shaken loose by mild blasts, every
-// so often, so that hundreds of pieces fly within the holders' reach.
+// of them are out at once. From each tapped point the city is shaken loose, every so often, by a
+// mild beam straight into it, along the holes' reach: a blast would switch most of what it breaks
+// off at a low graphics level, a beam frees it all, so hundreds of pieces fly within reach.
 constexpr int kHolders = 3;
 constexpr double kBetweenHolders = 6.5;
 constexpr int kLoosenings = 12;
 constexpr double kBetweenLoosenings = 0.5;
-constexpr float kLoosenRadius = 12.0f;
+constexpr float kLoosenRadius = 5.0f;
 constexpr float kLoosenForce = 20.0f;
 constexpr float kAimHeight = 8.0f;
 // No series of ours lasts this long, however slow the machine.
@@ -207,7 +209,7 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
     }
   }
 
-  // Mild blasts, now and then, where a tap at `pixel` lands on the city.
+  // Mild beams into the city, now and then, from where a tap at `pixel` lands on it.
   platform::Sequence Loosen(platform::Vec2 pixel) {
     const platform::Camera* camera = platform::Camera::GetMain(GetWorld());
     const platform::Ray ray = camera->ScreenPointToRay(pixel);
@@ -218,7 +220,7 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
     }
     for (int k = 0; k < kLoosenings; ++k) {
       co_await platform::Wait(kBetweenLoosenings);
-      city::ExplosionControl::ins->Explode(hit.point, kLoosenRadius, kLoosenForce, 0, false);
+      city::ExplosionControl::ins->LazeExplosion(hit.point, platform::axis::kForward, kLoosenRadius, kLoosenForce, 0);
     }
   }
 
