@@ -108,17 +108,21 @@ std::vector<traps::TrapFrame*> TourSession::TrapsToPlay() {
   return asked;
 }
 
-int TourSession::LooseFragments() const {
-  int loose = 0;
+void TourSession::GatherFragments() {
+  m_fragments.clear();
   for (const city::BuildingControl* building : BuildingsInPlay()) {
     for (const city::FloorControl* floor : building->_FloorControl) {
       for (const platform::GameObject* fragment : floor->_Fragments) {
-        const auto* record = fragment->GetComponent<city::FragmentControl>();
-        if (record != nullptr && record->status != city::FragmentStatus::kInFloor) ++loose;
+        if (const auto* record = fragment->GetComponent<city::FragmentControl>()) m_fragments.push_back(record);
       }
     }
   }
-  return loose;
+}
+
+int TourSession::LooseFragments() const {
+  return static_cast<int>(std::count_if(m_fragments.begin(), m_fragments.end(), [](const city::FragmentControl* record) {
+    return record->status != city::FragmentStatus::kInFloor;
+  }));
 }
 
 void TourSession::Push(platform::InputEvent::Kind kind, platform::Vec2 pixel) const {
@@ -200,6 +204,7 @@ platform::Sequence TourSession::WaitUntilOver(double startedAt) {
 
 platform::Sequence TourSession::PlayTrap(traps::TrapFrame& trap) {
   city::MapControl::ins->LoadMap(m_map);
+  GatherFragments();
   co_await platform::Wait(kSettle);
   co_await StartSequence(ArmTrap(*this, trap, kLook));
   const std::string name(trap.GetTrapName());

@@ -13,6 +13,10 @@
 #include "platform/core/sequence.hpp"
 #include "platform/input/input_event.hpp"
 
+namespace city {
+class FragmentControl;
+}  // namespace city
+
 namespace traps {
 class TrapFrame;
 }  // namespace traps
@@ -71,6 +75,8 @@ class TourSession final : public platform::Copyable<TourSession, platform::Behav
   platform::Sequence WaitUntilOver(double startedAt);
   /// The traps to play, in order; empty with the error set when a name is no built trap's.
   [[nodiscard]] std::vector<traps::TrapFrame*> TrapsToPlay();
+  /// Takes the fragment records of the map in play, once it is loaded.
+  void GatherFragments();
   /// Fragments of the map in play that are out of their floors.
   [[nodiscard]] int LooseFragments() const;
   /// Hands the input one pointer event at `pixel`.
@@ -81,6 +87,9 @@ class TourSession final : public platform::Copyable<TourSession, platform::Behav
   int m_map;
   TourFigures* m_figures;
   std::vector<double> m_frameMs;
+  // The fragment records of the map in play: counting the loose ones every frame then looks up no
+  // components, which would otherwise weigh on the very frames the tour times.
+  std::vector<const city::FragmentControl*> m_fragments;
   double m_lastRealtime = -1.0;
 };
 
