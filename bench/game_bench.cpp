@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/bench_clock.hpp"
+#include "bench/bench_folder.hpp"
 #include "bench/bench_maps.hpp"
 #include "bench/bench_stats.hpp"
 #include "bench/scene_mirror.hpp"
@@ -239,12 +240,6 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
   Plan m_plan;
   std::vector<Series>* m_series;
 };
-
-// A fresh folder of the bench's own: the player's saves are never touched.
-std::string BenchDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "destroy-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
 
 void Print(std::ostream& out, const Series& s, const std::string& suffix) {
   double frames = 0.0;

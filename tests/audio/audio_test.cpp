@@ -8,37 +8,14 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/world.hpp"
 #include "support/log_capture.hpp"
+#include "support/recording_audio.hpp"
 
 namespace platform {
 namespace {
 
 constexpr float kDt = 0.1f;
 
-// Records what the system asks of a device.
-class RecordingBackend final : public AudioBackend {
- public:
-  struct Voice {
-    float gain = -1.0f;
-    Vec3 relative{0.0f};
-    float pitch = -1.0f;
-    bool stopped = false;
-  };
-  explicit RecordingBackend(std::vector<Voice>& voices) : m_voices(voices) {}
-  [[nodiscard]] const char* GetName() const override { return "recording"; }
-  int Start(const std::shared_ptr<AudioClip>& /*clip*/, bool /*loop*/) override {
-    m_voices.emplace_back();
-    return static_cast<int>(m_voices.size());
-  }
-  void Update(int voice, float gain, Vec3 relative, float pitch) override {
-    m_voices[static_cast<std::size_t>(voice - 1)].gain = gain;
-    m_voices[static_cast<std::size_t>(voice - 1)].relative = relative;
-    m_voices[static_cast<std::size_t>(voice - 1)].pitch = pitch;
-  }
-  void Stop(int voice) override { m_voices[static_cast<std::size_t>(voice - 1)].stopped = true; }
-
- private:
-  std::vector<Voice>& m_voices;
-};
+using test_support::RecordingBackend;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -149,6 +126,33 @@ TEST_F(AudioTest, PitchAndClipTimeFollowTheTimeScaleAndAHeldGameIsSilent) {
     EXPECT_FLOAT_EQ(voices.back().pitch, c.pitch) << c.scale << " held " << c.held;
     EXPECT_FLOAT_EQ(voices.back().gain, c.gain) << c.scale << " held " << c.held;
     EXPECT_NEAR(source.GetTime(), c.clipTime, 1e-5f) << c.scale << " held " << c.held;
+    source.GetGameObject().SetActive(false);
+  }
+}
+
+TEST_F(AudioTest, AClipStillBeingMadeHoldsItsSourceUntilItsSamplesAreIn) {
+  // One-shots and loops alike: the voice starts once the clip is in, its time counted from then.
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "loop" : "one-shot");
+    const std::size_t started = voices.size();
+    auto making = std::make_shared<AudioClip>();
+    making->ready = false;
+    AudioSource& source = AddSource({0, 0, 0});
+    source.SetClip(making);
+    source.SetLoop(loop);
+    source.GetGameObject().SetActive(true);
+    for (int i = 0; i < 3; ++i) world.Step(kDt);
+    EXPECT_EQ(voices.size(), started);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.GetTime(), 0.0f);
+
+    making->samples = clip->samples;
+    making->ready = true;
+    world.Step(kDt);
+    ASSERT_EQ(voices.size(), started + 1);
+    for (int i = 0; i < 2; ++i) world.Step(kDt);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.GetTime(), 2 * kDt, 1e-5f);
     source.GetGameObject().SetActive(false);
   }
 }

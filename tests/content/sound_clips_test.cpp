@@ -166,22 +166,33 @@ TEST(SoundSynthesisTest, TheTableComesOutTheSameHoweverTheWorkIsSpread) {
   }
 }
 
-TEST(SoundLibraryTest, LoadingStoresEveryShippedClipUnderItsAudioPath) {
+TEST(SoundLibraryTest, EveryShippedClipIsPromisedUnderItsAudioPathAndMadeInTheSameOrder) {
   platform::World world;
-  const SoundTable table = LoadSounds(world.GetResources());
+  const SoundTable table = ReadShippedSounds();
   ASSERT_EQ(table.sounds.size(), Table().sounds.size());
+  const std::vector<std::shared_ptr<platform::AudioClip>> promised = PromiseSoundAssets(world.GetResources(), table);
+  const std::vector<platform::AudioClip> made = MakeAudioClips(table, 0);
+  ASSERT_EQ(promised.size(), table.sounds.size() + table.music.size());
+  ASSERT_EQ(made.size(), promised.size());
+  for (std::size_t i = 0; i < promised.size(); ++i) {
+    SCOPED_TRACE(made[i].name);
+    // Promised empty, not ready, at the path the audio player asks for; made under the same name.
+    EXPECT_EQ(world.GetResources().LoadAsset<platform::AudioClip>("Audio/" + made[i].name), promised[i]);
+    EXPECT_FALSE(promised[i]->ready);
+    EXPECT_TRUE(promised[i]->samples.empty());
+    EXPECT_EQ(promised[i]->name, made[i].name);
+    EXPECT_EQ(promised[i]->sampleRate, made[i].sampleRate);
+    EXPECT_TRUE(made[i].ready);
+  }
   for (std::size_t i = 0; i < table.sounds.size(); ++i) {
-    const SoundSettings& sound = table.sounds[i];
-    const auto clip = world.GetResources().LoadAsset<platform::AudioClip>("Audio/" + sound.name);
-    ASSERT_NE(clip, nullptr) << sound.name;
-    EXPECT_EQ(clip->sampleRate, table.sampleRate) << sound.name;
-    EXPECT_EQ(clip->samples.size(), Clips()[i].clip->samples.size()) << sound.name;
+    EXPECT_EQ(made[i].sampleRate, table.sampleRate) << table.sounds[i].name;
+    EXPECT_EQ(made[i].samples.size(), Clips()[i].clip->samples.size()) << table.sounds[i].name;
   }
   // The music at its full length, which the other tests here leave out.
-  for (const MusicSettings& music : table.music) {
-    const auto clip = world.GetResources().LoadAsset<platform::AudioClip>("Audio/" + music.name);
-    ASSERT_NE(clip, nullptr) << music.name;
-    EXPECT_NEAR(clip->GetLength(), music.song.GetSeconds(), 1e-3f) << music.name;
+  for (std::size_t m = 0; m < table.music.size(); ++m) {
+    const platform::AudioClip& music = made[table.sounds.size() + m];
+    EXPECT_EQ(music.sampleRate, table.musicSampleRate) << table.music[m].name;
+    EXPECT_NEAR(music.GetLength(), table.music[m].song.GetSeconds(), 1e-3f) << table.music[m].name;
   }
   // The music's seam, checked on the synthesized samples before they are stored.
   for (std::size_t m = 0; m < table.music.size(); ++m) {

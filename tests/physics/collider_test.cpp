@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,39 @@ INSTANTIATE_TEST_SUITE_P(
                   1.0f},
         ShapeCase{"Hull", [](GameObject& o) { o.AddComponent<MeshCollider>(MeshOf(Pyramid(2))); }, 4.0f}),
     [](const ::testing::TestParamInfo<ShapeCase>& p) { return std::string(p.param.name); });
+
+TEST_F(ColliderTest, AColliderTakesAScaleSetAfterItJoined) {
+  // A box of one unit on the ground: its top is at the world height of its scale.
+  const struct {
+    const char* name;
+    std::function<void(GameObject& box, GameObject& parent, GameObject& big)> change;
+    float top;
+  } cases[] = {
+      {"its own scale", [](GameObject& box, GameObject&, GameObject&) { box.SetLocalScale(Vec3(3)); }, 3.0f},
+      {"its parent's", [](GameObject&, GameObject& parent, GameObject&) { parent.SetLocalScale(Vec3(2)); }, 2.0f},
+      {"a scaled new parent", [](GameObject& box, GameObject&, GameObject& big) { box.SetParent(&big, false); }, 4.0f},
+      {"a move only", [](GameObject& box, GameObject&, GameObject&) { box.SetLocalPosition({0, 0.5f, 0}); }, 1.5f},
+  };
+  float x = 0.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 10.0f;
+    GameObject& parent = scene.CreateObject("parent");
+    parent.SetPosition({x, 0, 0});
+    GameObject& big = scene.CreateObject("big");
+    big.SetPosition({x, 0, 0});
+    big.SetLocalScale(Vec3(4));
+    GameObject& box = parent.CreateChild("box");
+    box.AddComponent<BoxCollider>(Vec3(1), Vec3(0, 0.5f, 0));
+    Frames(2);
+    ASSERT_NE(Down(x, 0), nullptr);
+    EXPECT_NEAR(Down(x, 0)->point.y, 1.0f, 0.02f);
+    c.change(box, parent, big);
+    Frames(2);
+    ASSERT_NE(Down(x, 0), nullptr);
+    EXPECT_NEAR(Down(x, 0)->point.y, c.top, 0.02f);
+  }
+}
 
 TEST_F(ColliderTest, AMeshColliderFollowsItsMeshAndCanBeSwitchedOff) {
   GameObject& tent = scene.CreateObject("tent");

@@ -63,6 +63,34 @@ TEST_F(SceneSyncTest, OnlyTheTransformsGameCodeMovedReachTheSimulation) {
   EXPECT_EQ(hit.object, holder.GetChild(17));
 }
 
+TEST_F(SceneSyncTest, OnlyBodiesThatMovedAreWrittenBack) {
+  // Each body, awake and without gravity, carries a child collider: a body written back moves
+  // its child, which the next step's sync then counts.
+  const struct {
+    const char* name;
+    Vec3 velocity;
+    Vec3 spin;
+    std::size_t synced;
+  } cases[] = {{"still", {0, 0, 0}, {0, 0, 0}, 0u}, {"moving", {1, 0, 0}, {0, 0, 0}, 1u},
+               {"turning", {0, 0, 0}, {0, 1, 0}, 1u}};
+  float x = 0.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& object = scene.CreateObject(c.name);
+    object.SetPosition({x += 10.0f, 5, 0});
+    object.AddComponent<BoxCollider>(Vec3(1));
+    RigidBody& body = object.AddComponent<RigidBody>(RigidBodySettings{.useGravity = false});
+    object.CreateChild("child").AddComponent<BoxCollider>(Vec3(1), Vec3(0, 2, 0));
+    Frames(2);
+    body.SetVelocity(c.velocity);
+    body.SetAngularVelocity(c.spin);
+    Frames(2);
+    EXPECT_EQ(physics.GetCounters().awakeBodies, 1u);
+    EXPECT_EQ(physics.GetCounters().syncedTransforms, c.synced);
+    object.SetActive(false);
+  }
+}
+
 TEST_F(SceneSyncTest, AFragmentLeavingItsFloorFliesAndLands) {
   Ground();
   GameObject& floor = Floor(3, 5);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/world.hpp"
 #include "support/log_capture.hpp"
 
@@ -80,6 +82,35 @@ TEST_F(GameObjectTest, ReparentKeepsWorldPoseOrLocalPoseAsAsked) {
   ExpectNear(local.GetLocalPosition(), {1, 0, 0});
   ExpectNear(local.GetPosition(), {0, 5, -2});  // yaw 90 turns +X toward -Z, scale 2
   ExpectNear(local.GetForward(), {1, 0, 0});
+}
+
+TEST_F(GameObjectTest, AScaleChangeIsMarkedOnlyWhereTheWorldScaleCanHaveChanged) {
+  GameObject& other = scene.CreateObject("other");
+  GameObject& root = scene.CreateObject("root");
+  GameObject& middle = root.CreateChild("middle");
+  GameObject& leaf = middle.CreateChild("leaf");
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool marked;  // on the leaf
+  } cases[] = {
+      {"root moved", [&] { root.SetPosition({1, 2, 3}); }, false},
+      {"root turned", [&] { root.SetEuler({0, 45, 0}); }, false},
+      {"leaf moved", [&] { leaf.SetLocalPosition({0, 1, 0}); }, false},
+      {"leaf pose from a system", [&] { leaf.SetPoseFromSystem({4, 0, 0}, kIdentity); }, false},
+      {"leaf scaled", [&] { leaf.SetLocalScale(Vec3(2)); }, true},
+      {"root scaled", [&] { root.SetLocalScale(Vec3(3)); }, true},
+      {"middle put elsewhere", [&] { middle.SetParent(&other); }, true},
+      {"leaf put elsewhere", [&] { leaf.SetParent(&root, false); }, true},
+      {"other scaled, no longer above", [&] { other.SetLocalScale(Vec3(0.5f)); }, false},
+  };
+  EXPECT_TRUE(leaf.TakeScaleChange());  // a new object's scale is news
+  EXPECT_FALSE(leaf.TakeScaleChange());
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_EQ(leaf.TakeScaleChange(), c.marked) << c.name;
+    EXPECT_FALSE(leaf.TakeScaleChange()) << c.name;  // taken once
+  }
 }
 
 TEST_F(GameObjectTest, WorldPoseFollowsParentsAndConvertsPoints) {

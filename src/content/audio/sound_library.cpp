@@ -7,12 +7,11 @@
 
 #include "content/assets.hpp"
 #include "content/audio/sound_synthesis.hpp"
-#include "platform/audio/audio_clip.hpp"
 #include "platform/core/resources.hpp"
 
 namespace content {
 
-std::vector<NamedClip> SynthesizeTable(const SoundTable& table) {
+std::vector<NamedClip> SynthesizeTable(const SoundTable& table, std::size_t threads) {
   // One job per clip; the clips are independent, so any core may take any of them.
   std::vector<std::function<SoundClip()>> jobs;
   std::vector<NamedClip> clips;
@@ -35,7 +34,7 @@ std::vector<NamedClip> SynthesizeTable(const SoundTable& table) {
     }
   };
   {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < std::min(cores, jobs.size()); ++i) helpers.emplace_back(work);
     work();
@@ -43,18 +42,30 @@ std::vector<NamedClip> SynthesizeTable(const SoundTable& table) {
   return clips;
 }
 
-void AddSoundAssets(platform::Resources& resources, const std::vector<NamedClip>& clips) {
-  // Stored in the audio player's own form: 16-bit, ready to hand to the sound device.
-  for (const NamedClip& clip : clips) {
-    resources.AddAsset(SoundAssetPath(clip.name), std::make_shared<platform::AudioClip>(platform::AudioClip::FromFloats(
-                                                      clip.name, clip.clip->sampleRate, clip.clip->samples)));
+std::vector<platform::AudioClip> MakeAudioClips(const SoundTable& table, std::size_t threads) {
+  std::vector<platform::AudioClip> made;
+  for (const NamedClip& clip : SynthesizeTable(table, threads)) {
+    made.push_back(platform::AudioClip::FromFloats(clip.name, clip.clip->sampleRate, clip.clip->samples));
   }
+  return made;
 }
 
-SoundTable LoadSounds(platform::Resources& resources) {
-  SoundTable table = ReadSoundTable(LoadDataFile(AssetPath("sounds.json")));
-  AddSoundAssets(resources, SynthesizeTable(table));
-  return table;
+std::vector<std::shared_ptr<platform::AudioClip>> PromiseSoundAssets(platform::Resources& resources,
+                                                                     const SoundTable& table) {
+  std::vector<std::shared_ptr<platform::AudioClip>> promised;
+  const auto promise = [&](const std::string& name, int sampleRate) {
+    auto clip = std::make_shared<platform::AudioClip>();
+    clip->name = name;
+    clip->sampleRate = sampleRate;
+    clip->ready = false;
+    resources.AddAsset(SoundAssetPath(name), clip);
+    promised.push_back(std::move(clip));
+  };
+  for (const SoundSettings& sound : table.sounds) promise(sound.name, table.sampleRate);
+  for (const MusicSettings& music : table.music) promise(music.name, table.musicSampleRate);
+  return promised;
 }
+
+SoundTable ReadShippedSounds() { return ReadSoundTable(LoadDataFile(AssetPath("sounds.json"))); }
 
 }  // namespace content

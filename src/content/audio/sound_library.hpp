@@ -1,13 +1,16 @@
 #pragma once
-// The game's clips made from the sound table at start-up and stored as shared assets, where the
-// audio player finds them by path.
+// The game's clips made from the sound table and stored as shared assets, where the audio player
+// finds them by path. The assets are stored first, still empty, so that the scene can be built and
+// drawn while the clips are made.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/audio/sound_clip.hpp"
 #include "content/audio/sound_table.hpp"
+#include "platform/audio/audio_clip.hpp"
 
 namespace platform {
 class Resources;
@@ -23,11 +26,17 @@ struct NamedClip {
   std::shared_ptr<SoundClip> clip;
 };
 
-/// Every clip of `table`, the sounds by number and then the music, made on all cores.
-std::vector<NamedClip> SynthesizeTable(const SoundTable& table);
-/// Stores every clip of `clips` at its path as the audio player's platform::AudioClip.
-void AddSoundAssets(platform::Resources& resources, const std::vector<NamedClip>& clips);
-/// Makes and stores every clip of assets/sounds.json; the table, for the voices. Throws DataError.
-SoundTable LoadSounds(platform::Resources& resources);
+/// Every clip of `table`, the sounds by number and then the music, made on `threads` threads
+/// (the caller's among them; 0 means all cores).
+std::vector<NamedClip> SynthesizeTable(const SoundTable& table, std::size_t threads = 0);
+/// Every clip of `table` in the audio player's form (16-bit, ready to hand to the sound device), in
+/// SynthesizeTable's order.
+std::vector<platform::AudioClip> MakeAudioClips(const SoundTable& table, std::size_t threads);
+/// Stores an empty clip, not yet ready, at the path of every clip of `table`; them, in
+/// SynthesizeTable's order, for MakeAudioClips' clips to fill.
+std::vector<std::shared_ptr<platform::AudioClip>> PromiseSoundAssets(platform::Resources& resources,
+                                                                     const SoundTable& table);
+/// The sound table of assets/sounds.json. Throws DataError.
+SoundTable ReadShippedSounds();
 
 }  // namespace content

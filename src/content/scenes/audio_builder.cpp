@@ -1,6 +1,10 @@
 #include "content/scenes/audio_builder.hpp"
 
+#include <algorithm>
+#include <thread>
+
 #include "content/audio/sound_library.hpp"
+#include "content/scenes/clip_maker.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/world.hpp"
@@ -12,13 +16,18 @@ namespace {
 // The music sits under the effects.
 constexpr float kMusicVolume = 0.45f;
 
+// The clips are made beside the scene's first frames: one core is left to the game.
+std::size_t SynthesisThreads() { return std::max(2u, std::thread::hardware_concurrency()) - 1u; }
+
 }  // namespace
 
 void BuildAudio(platform::Scene& scene) {
   platform::World& world = scene.GetWorld();
-  const SoundTable table = LoadSounds(world.GetResources());
+  const SoundTable table = ReadShippedSounds();
   platform::GameObject& root = scene.CreateObject("Audio");
   root.SetActive(false);  // filled first, created after
+  root.AddComponent<ClipMaker>().Start(PromiseSoundAssets(world.GetResources(), table),
+                                       [table] { return MakeAudioClips(table, SynthesisThreads()); });
   auto& audio = root.AddComponent<settings::AudioControl>();
   for (const SoundSettings& sound : table.sounds) {
     settings::AudioControl::Sound& entry = audio._Sound.emplace_back();

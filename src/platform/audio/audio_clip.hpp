@@ -1,5 +1,6 @@
 #pragma once
-// A sound held in memory: mono 16-bit samples (the content synthesizes them at start-up).
+// A sound held in memory: mono 16-bit samples (the content synthesizes them at start-up, in the
+// background: a clip can be handed out before its samples are in).
 
 #include <cstdint>
 #include <span>
@@ -15,6 +16,8 @@ struct AudioClip {
   int sampleRate = 44100;
   /// The samples, mono.
   std::vector<std::int16_t> samples;
+  /// Whether the samples are in; a source told to play a clip still being made starts it once it is.
+  bool ready = true;
 
   /// Length in seconds.
   [[nodiscard]] float GetLength() const {

@@ -82,6 +82,8 @@ void AudioSystem::EndFrame() {
   for (AudioSource* source : m_sources.Items()) {
     if (!source->m_playing) continue;
     if (source->m_restart) {
+      // A clip still being made holds its start (and its clock) until its samples are in.
+      if (!source->m_clip->ready) continue;
       source->m_restart = false;
       Release(*source);
       source->m_voice = m_backend->Start(source->m_clip, source->m_loop);

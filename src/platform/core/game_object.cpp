@@ -1,6 +1,7 @@
 #include "platform/core/game_object.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/behaviour.hpp"
@@ -131,6 +132,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
       m_localScale = worldScale;
     }
   }
+  MarkScaleChanged();
   MarkPoseDirty(true);
   RefreshActivity();
   return true;
@@ -183,6 +185,7 @@ void GameObject::SetLocalRotation(Quat rotation) {
 
 void GameObject::SetLocalScale(Vec3 scale) {
   m_localScale = scale;
+  MarkScaleChanged();
   MarkPoseDirty(true);
 }
 
@@ -216,6 +219,14 @@ void GameObject::MarkPoseDirty(bool reportSelf) {
   m_poseDirty = true;
   for (auto& child : m_children) child->MarkPoseDirty(true);
 }
+
+void GameObject::MarkScaleChanged() {
+  // The whole subtree, whatever its marks: an object whose mark nobody takes keeps it for ever.
+  m_scaleChanged = true;
+  for (auto& child : m_children) child->MarkScaleChanged();
+}
+
+bool GameObject::TakeScaleChange() { return std::exchange(m_scaleChanged, false); }
 
 void GameObject::SetPoseWatched(bool watched) {
   m_poseWatched = watched;

@@ -161,6 +161,9 @@ class GameObject {
   void SetPhysicsNode(PhysicsNode* node);
   /// The physics' record of this object, or null.
   [[nodiscard]] PhysicsNode* GetPhysicsNode() const { return m_physicsNode; }
+  /// Whether the world scale may have changed since the last call (a new object, a scale set on it
+  /// or above it, a new parent), clearing the mark: a moved object's scale need not be worked out.
+  [[nodiscard]] bool TakeScaleChange();
 
   // --- Components -----------------------------------------------------------------------------
   /// Attaches a new component; its hooks run at once when the object is active.
@@ -240,6 +243,8 @@ class GameObject {
   void RefreshActivity();
   /// Marks the cached world pose of this object and everything below it stale.
   void MarkPoseDirty(bool reportSelf);
+  /// Marks the world scale of this object and everything below it as possibly changed.
+  void MarkScaleChanged();
   void UpdateWorldPose() const;
   void SetSceneRecursive(Scene& scene);
   /// Runs OnDestroy on every created component below and including this object.
@@ -257,6 +262,7 @@ class GameObject {
   bool m_poseWatched = false;
   bool m_moveQueued = false;
   bool m_destroyQueued = false;
+  bool m_scaleChanged = true;
 
   GameObject* m_parent = nullptr;
   PhysicsNode* m_physicsNode = nullptr;

@@ -166,6 +166,8 @@ void World::SwitchToStagedScene() {
     load->staged.reset(new Scene(*this, load->name));
     for (const auto& step : m_recipes.at(load->name).steps) step(*load->staged);
   }
+  // A build that stopped the start-up (a bad data file) leaves its scene half made: never shown.
+  if (m_quitting) return;
   m_active->Clear();
   m_active = std::move(load->staged);
   m_active->SetRunning(true);

@@ -289,8 +289,10 @@ void Simulation::SyncMoved(GameObject& object) {
   if (node == nullptr) return;
   ++m_syncedSinceStep;
   if (node->body != nullptr) BodyMoved(*node->body);
+  // Most moves are carried ones (fragments riding their falling floor): their scale is left alone.
+  const bool rescaled = object.TakeScaleChange();
   for (ColliderState* collider = node->colliders; collider != nullptr; collider = collider->nextOnObject) {
-    ColliderMoved(*collider, node->body);
+    ColliderMoved(*collider, node->body, rescaled);
   }
 }
 
@@ -331,10 +333,10 @@ void Simulation::BodyMoved(BodyState& body) {
   if (body.triggers.inWorld && !body.triggers.dirty) Place(body.triggers, frame);
 }
 
-void Simulation::ColliderMoved(ColliderState& collider, BodyState* bodyHere) {
+void Simulation::ColliderMoved(ColliderState& collider, BodyState* bodyHere, bool rescaled) {
   if (collider.part == nullptr || collider.pending) return;
   const GameObject& object = collider.owner.GetGameObject();
-  if (!SameScale(glm::abs(object.GetLossyScale()), collider.builtScale)) {
+  if (rescaled && !SameScale(glm::abs(object.GetLossyScale()), collider.builtScale)) {
     MarkPending(collider, true);
     return;
   }

@@ -91,7 +91,8 @@ class Simulation {
   void Sync();
   void SyncMoved(GameObject& object);
   void BodyMoved(BodyState& body);
-  void ColliderMoved(ColliderState& collider, BodyState* bodyHere);
+  /// `rescaled`: the object's world scale may have changed since it was last looked at.
+  void ColliderMoved(ColliderState& collider, BodyState* bodyHere, bool rescaled);
   void Resolve(ColliderState& collider);
   bool BuildShape(ColliderState& collider, Vec3 scale);
   void Attach(ColliderState& collider, Part& part);
