@@ -76,17 +76,33 @@ TEST_F(AudioTest, ASourcePlaysWhenShownAndEndsWithItsClip) {
   EXPECT_TRUE(voices.back().stopped);
 }
 
+TEST(AudioRolloffTest, FarSoundsLoseTheirHighsFasterThanTheirLoudness) {
+  // Full highs within the near distance, kFarHighs from the far one; in between below the loudness.
+  EXPECT_FLOAT_EQ(DistanceHighs(3.0f, 5.0f, 25.0f), 1.0f);
+  EXPECT_FLOAT_EQ(DistanceHighs(25.0f, 5.0f, 25.0f), kFarHighs);
+  EXPECT_FLOAT_EQ(DistanceHighs(90.0f, 5.0f, 25.0f), kFarHighs);
+  float last = 1.0f;
+  for (const float distance : {8.0f, 12.0f, 16.0f, 20.0f, 24.0f}) {
+    const float highs = DistanceHighs(distance, 5.0f, 25.0f);
+    EXPECT_LT(highs, last) << distance;
+    EXPECT_LT(highs, LinearRolloff(distance, 5.0f, 25.0f) + kFarHighs) << distance;
+    last = highs;
+  }
+}
+
 TEST_F(AudioTest, LoudnessFollowsVolumeMuteBlendAndDistance) {
   struct Case {
     float volume;
     bool mute;
     float blend;
     float gain;
+    float highs;
   };
-  // The source is 10 units ahead; roll-off from 5 to 25 leaves 0.75.
+  // The source is 10 units ahead; roll-off from 5 to 25 leaves 0.75, and its highs 0.15 + 0.85 * 0.75².
+  const float far = kFarHighs + (1.0f - kFarHighs) * 0.5625f;
   const Case cases[] = {
-      {1.0f, false, 0.0f, 1.0f}, {0.5f, false, 0.0f, 0.5f}, {1.0f, false, 1.0f, 0.75f},
-      {1.0f, false, 0.5f, 0.875f}, {1.0f, true, 1.0f, 0.0f},
+      {1.0f, false, 0.0f, 1.0f, 1.0f}, {0.5f, false, 0.0f, 0.5f, 1.0f}, {1.0f, false, 1.0f, 0.75f, far},
+      {1.0f, false, 0.5f, 0.875f, 0.5f + 0.5f * far}, {1.0f, true, 1.0f, 0.0f, far},
   };
   for (const Case& c : cases) {
     AudioSource& source = AddSource({0, 0, 10});
@@ -97,6 +113,7 @@ TEST_F(AudioTest, LoudnessFollowsVolumeMuteBlendAndDistance) {
     source.GetGameObject().SetActive(true);
     world.Step(kDt);
     EXPECT_NEAR(voices.back().gain, c.gain, 1e-5f) << "volume " << c.volume << " blend " << c.blend;
+    EXPECT_NEAR(voices.back().highs, c.highs, 1e-5f) << "volume " << c.volume << " blend " << c.blend;
     source.GetGameObject().SetActive(false);
   }
   // Positional sound comes from where the source is as the listener faces.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,37 @@ TEST(SoundRecipeTest, HeavierBlastsRingLonger) {
     return Rms(all.subspan(kRate / 2, kRate / 2)) / Rms(all.first(kRate / 10));
   };
   EXPECT_GT(lateShare(blast), 4.0f * lateShare(pop));
+}
+
+TEST(SoundRecipeTest, EachLayerOfABlastAddsWhatItNames) {
+  using test_support::Spectrum;
+  const struct {
+    const char* layer;
+    float BlastRecipe::*level;
+    // What the layer brings, measured on a second of the blast.
+    double (*measure)(std::span<const float> samples);
+    double gain;
+  } layers[] = {
+      {"crack", &BlastRecipe::crack,
+       [](std::span<const float> s) { return Spectrum(s.first(kRate / 40), kRate).Share(2000.0f, 20000.0f); }, 1.5},
+      {"sub", &BlastRecipe::sub, [](std::span<const float> s) { return Spectrum(s, kRate).Share(0.0f, 60.0f); }, 1.5},
+      {"metal", &BlastRecipe::metal,
+       [](std::span<const float> s) { return Spectrum(s, kRate).Peakiness(400.0f, 2500.0f); }, 3.0},
+  };
+  // A dull burst, so that what brightness the opening has is the crack's.
+  BlastRecipe bare;
+  bare.brightness = 500.0f;
+  bare.crack = 0.0f;
+  bare.sub = 0.0f;
+  bare.metal = 0.0f;
+  for (const auto& layer : layers) {
+    SCOPED_TRACE(layer.layer);
+    BlastRecipe with = bare;
+    with.*layer.level = 1.0f;
+    const std::vector<float> without = RenderRecipe(bare, {kRate, kRate, 1, 0.0f});
+    const std::vector<float> added = RenderRecipe(with, {kRate, kRate, 1, 0.0f});
+    EXPECT_GT(layer.measure(added), layer.gain * layer.measure(without));
+  }
 }
 
 TEST(SoundRecipeTest, SweepsGlideFromTheirStartToTheirEnd) {

@@ -12,8 +12,8 @@ using nlohmann::json;
 
 // One valid recipe of each family, in the order of SoundRecipe's alternatives.
 const char* const kFamilies[] = {
-    R"({"kind": "blast", "decay": 0.2, "pitch": 90, "thump": 0.5, "brightness": 4000, "crackle": 0.2,
-        "rumble": 0.2, "drive": 0.3, "reverb": 0.2})",
+    R"({"kind": "blast", "decay": 0.2, "pitch": 90, "thump": 0.5, "sub": 0.5, "crack": 0.5, "brightness": 4000,
+        "crackle": 0.2, "rumble": 0.2, "metal": 0, "drive": 0.3, "reverb": 0.2})",
     R"({"kind": "grains", "rate": 100, "rateEnd": 10, "grainLength": 0.02, "low": 200, "high": 2000, "ring": 0,
         "bed": 0, "bedLow": 100, "bedHigh": 1000, "reverb": 0.2})",
     R"({"kind": "drone", "pitch": 100, "wave": "saw", "tone": 1, "detune": 0, "brightness": 2000, "pulse": 0,

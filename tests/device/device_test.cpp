@@ -50,6 +50,7 @@ TEST(DeviceTest, QualityLevelsStayInRangeAndNeverGetCheaperUpward) {
     EXPECT_LE(low.particleFraction, high.particleFraction);
     EXPECT_LE(low.drawDistance, high.drawDistance);
     EXPECT_LE(low.shadows, high.shadows);
+    EXPECT_LE(low.pointLights, high.pointLights);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/point_light.hpp"
 #include "platform/render/primitive_meshes.hpp"
 
 namespace platform {
@@ -154,6 +155,36 @@ TEST_F(RenderSystemTest, TheSunCastsShadowsOnlyWhereTheQualityAllows) {
   const Vec4 clip = render.GetFrame().lightViewProjection * Vec4(0, 0, 0, 1);
   EXPECT_LE(glm::abs(clip.x / clip.w), 1.0f);
   EXPECT_LE(glm::abs(clip.z / clip.w), 1.0f);
+}
+
+TEST_F(RenderSystemTest, TheStrongestPointLightsInViewLightTheFrameAndFlashesFade) {
+  // Six fires in view at rising distances, one behind the camera, and a flash in front.
+  const auto addLight = [this](Vec3 position, float fade) -> PointLight& {
+    GameObject& object = world.GetActiveScene().CreateObject("light");
+    object.SetPosition(position);
+    PointLight& light = object.AddComponent<PointLight>();
+    light.SetRange(3.0f);
+    light.SetFade(fade);
+    return light;
+  };
+  for (int i = 0; i < 6; ++i) addLight({0, 0, static_cast<float>(4 * i)}, 0.0f);
+  addLight({0, 0, -40}, 0.0f);
+  PointLight& flash = addLight({0, 0, -10}, 1.0f);
+  flash.SetIntensity(50.0f);
+  const auto lit = [this] {
+    std::vector<float> depths;
+    for (const PointLightInstance& light : render.GetFrame().pointLights) depths.push_back(light.position.z);
+    return depths;
+  };
+  device.SetQualityLevel(2);
+  world.Step(0.1f);
+  // The fresh flash outshines every fire; then the nearest fires, up to the level's number.
+  EXPECT_EQ(lit(), (std::vector<float>{-10, 0, 4, 8}));
+  for (int frame = 0; frame < 10; ++frame) world.Step(0.1f);  // past the flash's second
+  EXPECT_EQ(lit(), (std::vector<float>{0, 4, 8, 12})) << "a spent flash still lights";
+  device.SetQualityLevel(0);
+  world.Step(0.1f);
+  EXPECT_TRUE(lit().empty());
 }
 
 TEST_F(RenderSystemTest, OpaqueBatchesComeNearestFirstAndSeeThroughOnesFarthestFirst) {

@@ -15,6 +15,7 @@ class RecordingBackend final : public platform::AudioBackend {
     float gain = -1.0f;
     platform::Vec3 relative{0.0f};
     float pitch = -1.0f;
+    float highs = -1.0f;
     bool stopped = false;
   };
   explicit RecordingBackend(std::vector<Voice>& voices) : m_voices(voices) {}
@@ -23,7 +24,8 @@ class RecordingBackend final : public platform::AudioBackend {
     m_voices.emplace_back();
     return static_cast<int>(m_voices.size());
   }
-  void Update(int voice, float gain, platform::Vec3 relative, float pitch) override {
+  void Update(int voice, float gain, platform::Vec3 relative, float pitch, float highs) override {
+    m_voices[static_cast<std::size_t>(voice - 1)].highs = highs;
     m_voices[static_cast<std::size_t>(voice - 1)].gain = gain;
     m_voices[static_cast<std::size_t>(voice - 1)].relative = relative;
     m_voices[static_cast<std::size_t>(voice - 1)].pitch = pitch;

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/render/particle_effect.hpp"
+#include "platform/render/point_light.hpp"
 
 namespace content {
 namespace {
@@ -69,6 +70,35 @@ void Layered(GameObject& root, const std::vector<BlastLayer>& layers) {
   }
 }
 
+// The light an effect casts on the walls and the street around it.
+struct Glow {
+  platform::Vec3 color;
+  float intensity;
+  float range;
+  // Seconds a flash takes to fade; 0 for a fire that shines while it burns.
+  float fade;
+};
+
+constexpr Glow kFireGlow{{1.0f, 0.55f, 0.2f}, 1.6f, 14.0f, 0.0f};
+constexpr Glow kSmallFlash{{1.0f, 0.75f, 0.45f}, 3.0f, 14.0f, 0.5f};
+constexpr Glow kBigFlash{{1.0f, 0.7f, 0.4f}, 3.5f, 24.0f, 0.8f};
+constexpr Glow kFireFlash{{1.0f, 0.5f, 0.15f}, 3.0f, 18.0f, 1.0f};
+constexpr Glow kElectricFlash{{0.6f, 0.75f, 1.0f}, 3.0f, 16.0f, 0.3f};
+constexpr Glow kIceFlash{{0.6f, 0.85f, 1.0f}, 2.0f, 12.0f, 0.4f};
+constexpr Glow kNuclearFlash{{1.0f, 0.85f, 0.6f}, 4.0f, 70.0f, 2.5f};
+
+// `build`, and a light of `glow` on the effect's root.
+std::function<void(GameObject&)> Glowing(std::function<void(GameObject&)> build, Glow glow) {
+  return [build = std::move(build), glow](GameObject& root) {
+    build(root);
+    auto& light = root.AddComponent<platform::PointLight>();
+    light.SetColor(glow.color);
+    light.SetIntensity(glow.intensity);
+    light.SetRange(glow.range);
+    light.SetFade(glow.fade);
+  };
+}
+
 struct Template {
   const char* name;
   std::function<void(GameObject&)> build;
@@ -79,20 +109,24 @@ const std::vector<Template>& Templates() {
   static const std::vector<Template> templates = {
       {"Floor Dust", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(FloorDust()); }, 10},
       {"Floor Hit", [](GameObject& root) { TwoLayers(root, HitDebris(), ParticleSettings::Dust(), 0.0f); }, 10},
-      {"Trap Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kSmall)); }, 6},
-      {"Plane Blast", [](GameObject& root) { TwoLayers(root, BlastFire(1.5f), BlastFlash(2.0f), 0.0f); }, 16},
+      {"Trap Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kSmall)); }, kSmallFlash), 6},
+      {"Plane Blast",
+       Glowing([](GameObject& root) { TwoLayers(root, BlastFire(1.5f), BlastFlash(2.0f), 0.0f); }, kSmallFlash), 16},
       {"Smoke", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(OneShotSmoke()); }, 4},
       {"Hit Flash", [](GameObject& root) { Layered(root, HitFlashLook()); }, 10},
       {"Building Fire",
-       [](GameObject& root) {
-         TwoLayers(root, ParticleSettings::Fire(), ParticleSettings::Smoke(), 2.5f);
-         root.CreateChild("Glow").AddComponent<platform::ParticleEffect>(FireGlow(12.0f));
-       },
+       Glowing(
+           [](GameObject& root) {
+             TwoLayers(root, ParticleSettings::Fire(), ParticleSettings::Smoke(), 2.5f);
+             root.CreateChild("Glow").AddComponent<platform::ParticleEffect>(FireGlow(12.0f));
+           },
+           kFireGlow),
        12},
-      {"Big Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kBig)); }, 4},
-      {"Fire Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kFire)); }, 8},
-      {"Electric Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kElectric)); }, 6},
-      {"Ice Blast", [](GameObject& root) { Layered(root, BlastLook(BlastKind::kIce)); }, 8},
+      {"Big Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kBig)); }, kBigFlash), 4},
+      {"Fire Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kFire)); }, kFireFlash), 8},
+      {"Electric Blast",
+       Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kElectric)); }, kElectricFlash), 6},
+      {"Ice Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kIce)); }, kIceFlash), 8},
       {"Landing Dust", [](GameObject& root) { root.AddComponent<platform::ParticleEffect>(LandingDust()); }, 8},
   };
   return templates;
@@ -103,7 +137,8 @@ const std::vector<Template>& Templates() {
 void RegisterEffects(platform::Resources& resources) {
   for (const Template& effect : Templates()) resources.RegisterTemplate(std::string("FX/") + effect.name, effect.build);
   // One of a kind, kept by its trap rather than pooled.
-  resources.RegisterTemplate(kNuclearBlastPath, [](GameObject& root) { Layered(root, NuclearBlastLayers()); });
+  resources.RegisterTemplate(kNuclearBlastPath,
+                             Glowing([](GameObject& root) { Layered(root, NuclearBlastLayers()); }, kNuclearFlash));
 }
 
 const std::vector<EffectPool>& EffectPools() {

@@ -16,9 +16,10 @@ class AudioBackend {
   [[nodiscard]] virtual const char* GetName() const = 0;
   /// Starts `clip`; returns a voice number, 0 when no voice is free.
   virtual int Start(const std::shared_ptr<AudioClip>& clip, bool loop) = 0;
-  /// Sets a voice's gain, its position relative to the listener (right, up, forward) and its
-  /// pitch (1 plays as recorded; slow motion lowers it).
-  virtual void Update(int voice, float gain, Vec3 relative, float pitch) = 0;
+  /// Sets a voice's gain, its position relative to the listener (right, up, forward), its pitch
+  /// (1 plays as recorded; slow motion lowers it) and the gain of its highs on top of the gain
+  /// (1 as recorded; less dulls a far sound, as the air does).
+  virtual void Update(int voice, float gain, Vec3 relative, float pitch, float highs) = 0;
   /// Stops a voice and frees it.
   virtual void Stop(int voice) = 0;
 };

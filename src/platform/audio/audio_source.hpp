@@ -1,6 +1,6 @@
 #pragma once
 // Plays a clip from its object: 2D, fully positional, or a blend; loud within the min
-// distance, fading linearly to silence at the max distance. Plays when its object is shown,
+// distance, fading linearly to silence at the max distance, its highs fading first. Plays when its object is shown,
 // unless told otherwise.
 
 #include <memory>
@@ -78,5 +78,11 @@ class AudioSource final : public Copyable<AudioSource> {
 
 /// Loudness factor of linear roll-off: 1 up to `minDistance`, 0 from `maxDistance`, linear between.
 float LinearRolloff(float distance, float minDistance, float maxDistance);
+/// Gain of the highs at `distance`, on top of the roll-off: the air dulls a far sound before it
+/// quietens it, so the highs fade faster than the loudness, down to kFarHighs at `maxDistance`,
+/// while the lows carry on.
+float DistanceHighs(float distance, float minDistance, float maxDistance);
+/// The highs a sound keeps at the far end of its distances.
+inline constexpr float kFarHighs = 0.15f;
 
 }  // namespace platform

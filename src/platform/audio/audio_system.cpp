@@ -19,6 +19,11 @@ float LinearRolloff(float distance, float minDistance, float maxDistance) {
   return 1.0f - (distance - minDistance) / (maxDistance - minDistance);
 }
 
+float DistanceHighs(float distance, float minDistance, float maxDistance) {
+  const float near = LinearRolloff(distance, minDistance, maxDistance);
+  return kFarHighs + (1.0f - kFarHighs) * near * near;
+}
+
 void AudioSource::SetDistances(float minDistance, float maxDistance) {
   m_minDistance = std::max(minDistance, 0.0f);
   m_maxDistance = std::max(maxDistance, m_minDistance);
@@ -101,12 +106,14 @@ void AudioSystem::EndFrame() {
       }
     }
     const Vec3 relative = Vec3(worldToEars * Vec4(source->GetGameObject().GetPosition(), 1.0f));
-    const float rolloff = LinearRolloff(glm::length(relative), source->m_minDistance, source->m_maxDistance);
+    const float distance = glm::length(relative);
+    const float rolloff = LinearRolloff(distance, source->m_minDistance, source->m_maxDistance);
     // A held game is silent; slow motion plays every sound slower and lower, as its clock runs.
     const bool silent = source->m_mute || pitch <= 0.0f;
     const float gain = silent ? 0.0f : source->m_volume * m_master * Lerp(1.0f, rolloff, source->m_blend);
+    const float highs = Lerp(1.0f, DistanceHighs(distance, source->m_minDistance, source->m_maxDistance), source->m_blend);
     // The blend also pulls the sound toward the middle of the head: 0 is plain stereo centre.
-    if (source->m_voice != 0) m_backend->Update(source->m_voice, gain, Normalize(relative) * source->m_blend, pitch);
+    if (source->m_voice != 0) m_backend->Update(source->m_voice, gain, Normalize(relative) * source->m_blend, pitch, highs);
   }
 }
 

@@ -1,5 +1,8 @@
+// The filter calls are the sound library's own exports; it always carries them.
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,9 +31,17 @@ class OpenAlBackend final : public AudioBackend {
       alSourcef(s, AL_ROLLOFF_FACTOR, 0.0f);
       alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     }
+    // Each voice's highs go through a low-pass of its own (DistanceHighs); a device without the
+    // filters plays every sound as recorded.
+    if (alcIsExtensionPresent(device, "ALC_EXT_EFX") == AL_TRUE) {
+      alGenFilters(kVoices, m_filters);
+      for (const ALuint f : m_filters) alFilteri(f, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+      m_filtered = alGetError() == AL_NO_ERROR;
+    }
   }
   ~OpenAlBackend() override {
     alDeleteSources(kVoices, m_sources);
+    if (m_filtered) alDeleteFilters(kVoices, m_filters);
     for (auto& [clip, entry] : m_buffers) alDeleteBuffers(1, &entry.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(m_context);
@@ -57,8 +68,14 @@ class OpenAlBackend final : public AudioBackend {
     return 0;
   }
 
-  void Update(int voice, float gain, Vec3 relative, float pitch) override {
+  void Update(int voice, float gain, Vec3 relative, float pitch, float highs) override {
     const ALuint s = m_sources[voice - 1];
+    if (m_filtered) {
+      // A source takes a copy of its filter's settings when it is given the filter.
+      const ALuint f = m_filters[voice - 1];
+      alFilterf(f, AL_LOWPASS_GAINHF, std::clamp(highs, 0.0f, 1.0f));
+      alSourcei(s, AL_DIRECT_FILTER, static_cast<ALint>(f));
+    }
     alSourcef(s, AL_GAIN, gain);
     // OpenAL refuses a pitch of zero; a held game is silenced by its gain instead.
     alSourcef(s, AL_PITCH, std::max(pitch, kLowestPitch));
@@ -91,6 +108,8 @@ class OpenAlBackend final : public AudioBackend {
   ALCdevice* m_device;
   ALCcontext* m_context;
   ALuint m_sources[kVoices] = {};
+  ALuint m_filters[kVoices] = {};
+  bool m_filtered = false;
   bool m_busy[kVoices] = {};
   std::unordered_map<const AudioClip*, Entry> m_buffers;
 };
@@ -99,7 +118,7 @@ class SilentBackend final : public AudioBackend {
  public:
   [[nodiscard]] const char* GetName() const override { return "silent"; }
   int Start(const std::shared_ptr<AudioClip>& /*clip*/, bool /*loop*/) override { return 0; }
-  void Update(int /*voice*/, float /*gain*/, Vec3 /*relative*/, float /*pitch*/) override {}
+  void Update(int /*voice*/, float /*gain*/, Vec3 /*relative*/, float /*pitch*/, float /*highs*/) override {}
   void Stop(int /*voice*/) override {}
 };
 

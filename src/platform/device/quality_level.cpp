@@ -11,12 +11,13 @@ QualityLevel QualityLevel::For(int level) {
   static constexpr std::array<QualityLevel, kMax + 1> kLevels = {{
       // The level's camera stands up to about 300 units from the city's far side: even the
       // lowest level draws the whole city, and only what lies beyond it is cut away.
-      {false, 512, 0.25f, 340.0f},
-      {true, 512, 0.4f, 360.0f},
-      {true, 1024, 0.6f, 400.0f},
-      {true, 1024, 0.8f, 450.0f},
-      {true, 2048, 1.0f, 500.0f},
-      {true, 4096, 1.0f, 600.0f},
+      // The lowest level is the software renderer's: every light it leaves out spares each pixel.
+      {false, 512, 0.25f, 340.0f, 0},
+      {true, 512, 0.4f, 360.0f, 4},
+      {true, 1024, 0.6f, 400.0f, 4},
+      {true, 1024, 0.8f, 450.0f, 4},
+      {true, 2048, 1.0f, 500.0f, 4},
+      {true, 4096, 1.0f, 600.0f, 4},
   }};
   return kLevels[static_cast<std::size_t>(std::clamp(level, kMin, kMax))];
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What each graphics quality level buys: shadow detail, particle counts and draw distance; and
-// the highest level a renderer can hold at the game's frame rate.
+// What each graphics quality level buys: shadow detail, particle counts, draw distance and point
+// lights; and the highest level a renderer can hold at the game's frame rate.
 
 #include <string_view>
 
@@ -19,6 +19,8 @@ struct QualityLevel {
   float particleFraction = 1.0f;
   /// Objects further than this from the camera are not drawn, in world units.
   float drawDistance = 400.0f;
+  /// Point lights (fires, blast flashes) that light the scene at most; 0 lights by the sun alone.
+  int pointLights = 4;
 
   /// Highest level for a software renderer, which draws every pixel on the processor: the one
   /// without sun shadows, whose extra pass and per-pixel lookups take about half of its frame.

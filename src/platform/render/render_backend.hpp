@@ -53,6 +53,19 @@ struct ParticleInstance {
   Vec3 stretch{0.0f};
 };
 
+/// Point lights a frame hands the backend at most.
+inline constexpr int kMaxPointLights = 4;
+
+/// A light shining from a point (a fire, a blast's flash), fading to nothing at its range.
+struct PointLightInstance {
+  /// Where it shines from, in world space.
+  Vec3 position{0.0f};
+  /// Distance at which it has faded out, in world units.
+  float range = 10.0f;
+  /// Colour times brightness.
+  Vec3 color{1.0f};
+};
+
 /// Particles drawn with one blend mode.
 struct ParticleBatch {
   /// Adds light (fire, sparks) rather than covering (smoke, dust).
@@ -86,6 +99,9 @@ struct FrameData {
   bool shadows = false;
   int shadowMapSize = 1024;
   Mat4 lightViewProjection{1.0f};
+  /// The point lights lighting the scene (at most kMaxPointLights are drawn): the strongest few
+  /// at the camera, none at the lowest quality level.
+  std::vector<PointLightInstance> pointLights;
   /// Visible items sorted so that batches are runs of one mesh and material; the batches in
   /// drawing order: opaque ones nearest first, then see-through ones farthest first.
   std::vector<DrawItem> items;

@@ -16,6 +16,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/overlay_layer.hpp"
 #include "platform/render/particle_effect.hpp"
+#include "platform/render/point_light.hpp"
 #include "platform/render/render_target.hpp"
 
 namespace platform {
@@ -87,6 +88,8 @@ void RenderSystem::SetRenderScaleGovernor(bool on) {
   if (!on) m_governor.Reset();
 }
 
+QualityLevel RenderSystem::Quality() const { return m_device != nullptr ? m_device->GetQuality() : QualityLevel::For(2); }
+
 void RenderSystem::BeginFrame() { m_frameStart = std::chrono::steady_clock::now(); }
 
 void RenderSystem::EndFrame() {
@@ -100,6 +103,7 @@ void RenderSystem::EndFrame() {
   f.casterBatches.clear();
   f.particles.clear();
   f.particleBatches.clear();
+  f.pointLights.clear();
   f.shadows = false;
 
   Camera* camera = nullptr;
@@ -117,6 +121,7 @@ void RenderSystem::EndFrame() {
     f.sunDirection = sun != nullptr ? sun->GetDirection() : Vec3(0.0f, -1.0f, 0.0f);
     f.sunColor = sun != nullptr ? sun->GetColor() * sun->GetIntensity() : Vec3(0.0f);
     CollectItems(*camera);
+    CollectPointLights(Quality().pointLights);
     Batch(f.items, f.batches, true);
     if (sun != nullptr && sun->GetShadows()) FitShadow();
     CollectParticles();
@@ -141,7 +146,7 @@ void RenderSystem::DrawAgain() {
 }
 
 void RenderSystem::CollectItems(const Camera& camera) {
-  const QualityLevel quality = m_device != nullptr ? m_device->GetQuality() : QualityLevel::For(2);
+  const QualityLevel quality = Quality();
   const float reach = std::min(camera.GetFarClip(), quality.drawDistance);
   const Planes planes = FrustumPlanes(m_frame.projection * m_frame.view);
   const Vec3 eye = m_frame.cameraPosition;
@@ -227,6 +232,26 @@ void RenderSystem::FitShadow() {
   f.lightViewProjection = glm::ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
   f.shadows = true;
   Batch(f.casters, f.casterBatches, false);
+}
+
+void RenderSystem::CollectPointLights(int most) {
+  if (most <= 0) return;
+  const Planes planes = FrustumPlanes(m_frame.projection * m_frame.view);
+  const Vec3 eye = m_frame.cameraPosition;
+  // How much a light shows: its brightness, less the farther the camera stands from its reach.
+  std::vector<std::pair<float, PointLightInstance>> seen;
+  for (const PointLight* light : m_pointLights.Items()) {
+    const Vec3 color = light->GetShining();
+    const float brightness = std::max({color.r, color.g, color.b});
+    const Vec3 position = light->GetGameObject().GetPosition();
+    const float range = light->GetRange();
+    if (brightness <= 0.0f || !Intersects(planes, Bounds{position, Vec3(range)})) continue;
+    seen.emplace_back(brightness * range / (range + glm::length(position - eye)), PointLightInstance{position, range, color});
+  }
+  const auto kept = std::min(seen.size(), static_cast<std::size_t>(most));
+  std::partial_sort(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(kept), seen.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = 0; i < kept; ++i) m_frame.pointLights.push_back(seen[i].second);
 }
 
 void RenderSystem::CollectParticles() {

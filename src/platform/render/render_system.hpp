@@ -2,8 +2,8 @@
 // Draws the world at the end of every frame: culls the live mesh renderers against the main
 // camera and the quality level's draw distance, sorts them into batches (one instanced call
 // for many copies of a mesh and material, one packed call for the lone small meshes of a
-// material, such as a building's loose debris), adds the sun's shadows, the sky, the particles
-// and the overlay layers, hands it all to a backend and writes the screenshots asked for.
+// material, such as a building's loose debris), adds the sun's shadows, the strongest point
+// lights, the sky, the particles and the overlay layers, hands it all to a backend and writes the screenshots asked for.
 
 #include <chrono>
 #include <cstddef>
@@ -27,6 +27,8 @@ class Light;
 class MeshRenderer;
 class OverlayLayer;
 class ParticleEffect;
+class PointLight;
+struct QualityLevel;
 class RenderTarget;
 
 class RenderSystem final : public System {
@@ -95,6 +97,8 @@ class RenderSystem final : public System {
   [[nodiscard]] LiveList<MeshRenderer>& GetRenderers() { return m_renderers; }
   /// Live lights.
   [[nodiscard]] LiveList<Light>& GetLights() { return m_lights; }
+  /// Live point lights.
+  [[nodiscard]] LiveList<PointLight>& GetPointLights() { return m_pointLights; }
   /// Live particle effects.
   [[nodiscard]] LiveList<ParticleEffect>& GetParticleEffects() { return m_effects; }
 
@@ -108,9 +112,11 @@ class RenderSystem final : public System {
   void EndFrame() override;
 
  private:
+  [[nodiscard]] QualityLevel Quality() const;
   void CollectItems(const Camera& camera);
   void Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool inDrawingOrder) const;
   void FitShadow();
+  void CollectPointLights(int most);
   void CollectParticles();
   void CountStats();
   void WriteScreenshots();
@@ -135,6 +141,7 @@ class RenderSystem final : public System {
   LiveList<Camera> m_cameras;
   LiveList<MeshRenderer> m_renderers;
   LiveList<Light> m_lights;
+  LiveList<PointLight> m_pointLights;
   LiveList<ParticleEffect> m_effects;
 };
 

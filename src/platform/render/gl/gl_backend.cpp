@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <span>
@@ -154,6 +155,7 @@ class Backend final : public RenderBackend {
   void RenderSky(const FrameData& frame);
   void UseLit(const FrameData& frame);
   void SetLitInputs(const Program& program, const FrameData& frame) const;
+  static void SetPointLights(const Program& program, std::span<const PointLightInstance> lights);
   GLuint SceneTarget(int width, int height);
   void RenderParticles(const FrameData& frame);
   void RenderOverlay(const FrameData& frame);
@@ -204,7 +206,8 @@ bool Backend::Init() {
     Log::Error("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old: 3.3 (or GLES 3.0) is needed");
     return false;
   }
-  if (!BuildPass(m_litPass, "lit", shaders::kLitVertex, shaders::kLitFragment) ||
+  const std::string litFragment = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n" + shaders::kLitFragment;
+  if (!BuildPass(m_litPass, "lit", shaders::kLitVertex, litFragment.c_str()) ||
       !BuildPass(m_shadowPass, "shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !m_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) ||
@@ -520,6 +523,21 @@ void Backend::SetLitInputs(const Program& program, const FrameData& frame) const
   glUniform1i(program.Uniform("uTexture"), 0);
   glUniform1i(program.Uniform("uShadowMap"), 1);
   glUniform1f(program.Uniform("uShadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
+  SetPointLights(program, frame.pointLights);
+}
+
+void Backend::SetPointLights(const Program& program, std::span<const PointLightInstance> lights) {
+  const auto count = std::min(lights.size(), static_cast<std::size_t>(kMaxPointLights));
+  std::array<Vec4, kMaxPointLights> places{};
+  std::array<Vec3, kMaxPointLights> colors{};
+  for (std::size_t i = 0; i < count; ++i) {
+    places[i] = Vec4(lights[i].position, lights[i].range);
+    colors[i] = lights[i].color;
+  }
+  glUniform1i(program.Uniform("uPointCount"), static_cast<GLint>(count));
+  if (count == 0) return;
+  glUniform4fv(program.Uniform("uPointPlace"), static_cast<GLsizei>(count), glm::value_ptr(places[0]));
+  glUniform3fv(program.Uniform("uPointColor"), static_cast<GLsizei>(count), glm::value_ptr(colors[0]));
 }
 
 void Backend::RenderParticles(const FrameData& frame) {

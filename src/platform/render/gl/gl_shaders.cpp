@@ -68,7 +68,22 @@ uniform float uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+uniform int uPointCount;
+uniform vec4 uPointPlace[MAX_POINT_LIGHTS];
+uniform vec3 uPointColor[MAX_POINT_LIGHTS];
 out vec4 fragColor;
+// Fires and flashes nearby, each place's xyz the light's and w its range: the light falls off
+// smoothly to nothing there, so a light leaving the list leaves no edge behind.
+vec3 PointLit(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 to = uPointPlace[i].xyz - vWorld;
+    float d = length(to);
+    float fade = clamp(1.0 - d / uPointPlace[i].w, 0.0, 1.0);
+    sum += uPointColor[i] * (fade * fade * max(dot(n, to / max(d, 0.001)), 0.0));
+  }
+  return sum;
+}
 // One compared sample: with linear filtering the hardware compares the four nearest texels and
 // blends the results, which softens the shadow's edge without stair steps.
 float Sunlit(float slope) {
@@ -86,7 +101,7 @@ void main() {
   float slope = 1.0 - abs(facing);
   float lit = (uShadowed > 0.5 && diffuse > 0.0) ? Sunlit(slope) : 1.0;
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-  vec3 color = base.rgb * (ambient + uSunColor * diffuse * lit) + uEmission;
+  vec3 color = base.rgb * (ambient + uSunColor * diffuse * lit + PointLit(n)) + uEmission;
   float fog = uFog.z * clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }
