@@ -22,6 +22,10 @@ constexpr Vec3 kEyes{1.0f, 0.55f, 0.10f};
 constexpr float kGrowth = 1.3f;
 // Seconds of one crawling step with its swipe.
 constexpr float kStep = 1.2f;
+// The street speed the crawl is made for (its controller's speed in the shipped data), and how
+// far below the hips the feet stand, in the model's units.
+constexpr float kSpeed = 4.0f;
+constexpr float kFeetBelowHips = 6.2f;
 
 void BuildHead(Rig& rig, GameObject& body) {
   GameObject& neck = rig.Joint(body, "Neck", {0.0f, 0.8f, 6.2f});
@@ -80,9 +84,8 @@ void BuildBody(Rig& rig) {
                            .clawColor = kBone}});
 }
 
-// The swing of the tail and the roll and bob of the body under every step.
+// The swing of the tail under every step.
 void Sway(StateMaker& state) {
-  state.Wave("Body", {.euler = {0.0f, 0.0f, 3.0f}, .offset = {0.0f, 0.25f, 0.0f}, .cycles = 1.0f});
   for (int i = 1; i <= 4; ++i) {
     state.Wave("Tail " + std::to_string(i), {.euler = {0.0f, 10.0f, 0.0f}, .phase = -0.12f * static_cast<float>(i)});
   }
@@ -91,7 +94,10 @@ void Sway(StateMaker& state) {
 // A step in which the foreleg `leg` rears up and swipes down while the jaws snap.
 StateMaker CrawlAttack(const Rig& rig, const char* name, const char* leg, const char* next) {
   StateMaker state(rig, name, kStep, false, next);
-  Crawl(state, 22.0f, 1.0f, {leg});
+  const Gait gait{.sweep = Sweep(kSpeed / kMonster01Size * kStep * kCrawlPlanted, kFeetBelowHips),
+                  .lift = kCrawlLift,
+                  .knee = kCrawlKnee};
+  Crawl(state, gait, {leg});
   Sway(state);
   state.Keys(leg, {{0.0f}, {0.35f, {-75.0f, 0.0f, 0.0f}}, {kMonster01Strike, {-25.0f, 0.0f, 0.0f}}, {kStep}});
   state.Keys(std::string(leg) + " Lower",

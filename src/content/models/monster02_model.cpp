@@ -26,7 +26,7 @@ constexpr float kGrowth = 1.4f;
 constexpr float kHop = 1.0f;
 constexpr float kRoar = 1.2f;
 // Where the roar's blast leaves the raised jaws, and how far up it aims.
-constexpr Vec3 kRoarMouth{0.0f, 19.5f, 6.5f};
+constexpr Vec3 kRoarMouth{0.0f, 21.5f, 5.5f};
 constexpr float kRoarAim = -25.0f;
 // Turn of the thighs forward and the shins back in the crouch the hopper rests in.
 constexpr float kThigh = -40.0f;
@@ -119,6 +119,7 @@ StateMaker JumpBite(const Rig& rig) {
   state.Keys("Head", {{0.0f}, {0.3f, {-15.0f, 0.0f, 0.0f}}, {0.5f, {12.0f, 0.0f, 0.0f}}, {kHop}});
   state.Keys("Jaw", {{0.0f}, {0.3f, {40.0f, 0.0f, 0.0f}}, {0.5f}, {kHop}});
   state.Wave("Tail 1", {.euler = {15.0f, 0.0f, 0.0f}, .phase = 0.25f});
+  state.Feet(FeetOf({"Left Leg", "Right Leg"}), Footing::kLeaves);
   return state;
 }
 
@@ -138,6 +139,7 @@ StateMaker Roar(const Rig& rig) {
                {.euler = {-3.0f, 0.0f, 0.0f}, .bias = {24.0f, 0.0f, 0.0f}, .cycles = 4.0f});
   }
   state.Wave("Tail 1", {.euler = {0.0f, 20.0f, 0.0f}, .bias = {-25.0f, 0.0f, 0.0f}, .cycles = 2.0f});
+  state.Feet(FeetOf({"Left Leg", "Right Leg"}), Footing::kStandsStill);
   return state;
 }
 

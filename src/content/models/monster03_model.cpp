@@ -3,6 +3,7 @@
 // while it backs away.
 
 #include <array>
+#include <cmath>
 
 #include "content/models/monster_effects.hpp"
 #include "content/models/monster_models.hpp"
@@ -23,6 +24,10 @@ constexpr Vec3 kGas{0.55f, 1.0f, 0.20f};
 constexpr float kGrowth = 1.2f;
 constexpr float kStep = 1.4f;
 constexpr float kExhale = 1.0f;
+// The street speed the crawl is made for (its controller's speed in the shipped data), and how
+// far below the hips the feet stand, in the model's units.
+constexpr float kSpeed = 1.0f;
+constexpr float kFeetBelowHips = 5.4f;
 constexpr int kNeckSegments = 3;
 // The mouth when the neck is stretched out to exhale, and the far end of the jet from there:
 // straight ahead and a little down, over the street.
@@ -79,6 +84,15 @@ void BuildBody(Rig& rig) {
                            .clawColor = kBone}});
 }
 
+// Crawling `steps` cycles over `seconds` (negative: backing away) at the speed the controller moves it.
+Gait CrawlGait(float seconds, float steps) {
+  const float planted = kCrawlPlanted * seconds / std::abs(steps);
+  return {.sweep = Sweep(kSpeed / kMonster03Size * planted, kFeetBelowHips),
+          .lift = kCrawlLift,
+          .knee = kCrawlKnee,
+          .cycles = steps};
+}
+
 // The tail trails the gait in a slow S.
 void TailSway(StateMaker& state, float cycles) {
   for (int i = 1; i <= 4; ++i) {
@@ -90,9 +104,8 @@ void TailSway(StateMaker& state, float cycles) {
 // Crawling in (steps > 0) or backing out (steps < 0), the neck bobbing with the gait.
 StateMaker CrawlState(const Rig& rig, const char* name, float steps) {
   StateMaker state(rig, name, kStep);
-  Crawl(state, 20.0f, steps);
+  Crawl(state, CrawlGait(kStep, steps));
   TailSway(state, steps);
-  state.Wave("Body", {.euler = {0.0f, 0.0f, 3.0f}, .offset = {0.0f, 0.2f, 0.0f}, .cycles = steps});
   state.Wave("Neck 1", {.euler = {4.0f, 5.0f, 0.0f}, .cycles = 2.0f * steps});
   return state;
 }
@@ -101,13 +114,13 @@ StateMaker CrawlState(const Rig& rig, const char* name, float steps) {
 // legs back away in short steps.
 StateMaker ExhaleGas(const Rig& rig) {
   StateMaker state(rig, "roarExhaleGas", kExhale);
-  Crawl(state, 10.0f, -1.0f);
+  Crawl(state, CrawlGait(kExhale, -1.0f));
   TailSway(state, -1.0f);
   state.Wave("Neck 1", {.euler = {0.0f, 6.0f, 0.0f}, .bias = {14.0f, 0.0f, 0.0f}});
   for (int i = 2; i <= kNeckSegments; ++i) state.Wave("Neck " + std::to_string(i), {.bias = {-6.0f, 0.0f, 0.0f}});
   state.Wave("Head", {.euler = {0.0f, 5.0f, 0.0f}, .bias = {-8.0f, 0.0f, 0.0f}, .phase = 0.1f});
   state.Wave("Jaw", {.euler = {4.0f, 0.0f, 0.0f}, .bias = {34.0f, 0.0f, 0.0f}, .cycles = 4.0f});
-  state.Wave("Body", {.euler = {2.0f, 0.0f, 0.0f}, .bias = {-4.0f, 0.0f, 0.0f}, .cycles = 4.0f});
+  state.Wave("Body", {.bias = {-4.0f, 0.0f, 0.0f}});
   return state;
 }
 

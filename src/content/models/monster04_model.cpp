@@ -26,6 +26,12 @@ constexpr float kIdle = 4.0f;
 constexpr float kRoar = 1.5f;
 constexpr float kIdleAgain = kIdle - kRoar;
 constexpr float kStride = 0.55f;
+// The street speed the strides are made for (its controller's speed in the shipped data), how
+// far below the hips the feet stand, in the model's units, and the share of a gait cycle (two
+// strides) each foot is planted: both stand a while between two strides.
+constexpr float kSpeed = 6.0f;
+constexpr float kFeetBelowHips = 9.4f;
+constexpr float kPlanted = 0.6f;
 
 void BuildHead(Rig& rig, GameObject& chest) {
   GameObject& head = rig.Joint(chest, "Head", {0.0f, 7.4f, 1.2f});
@@ -91,9 +97,17 @@ void BuildBody(Rig& rig) {
             .color = kHide});
 }
 
+// A state of the brute on its feet, `next` after it; unless it walks, its feet stay where they stand.
+StateMaker Standing(const Rig& rig, const char* name, float length, const char* next,
+                    Footing footing = Footing::kStandsStill) {
+  StateMaker state(rig, name, length, false, next);
+  state.Feet(FeetOf({"Left Leg", "Right Leg"}), footing);
+  return state;
+}
+
 // Slow breaths, the arms hanging loose, the tail swaying; `look` degrees of glancing about.
 StateMaker Idle(const Rig& rig, const char* name, float length, float look) {
-  StateMaker state(rig, name, length, false, "roar");
+  StateMaker state = Standing(rig, name, length, "roar");
   const float breaths = length / 2.0f;
   state.Wave("Chest", {.euler = {-3.0f, 0.0f, 0.0f}, .cycles = breaths});
   state.Wave("Head", {.euler = {0.0f, look, 0.0f}});
@@ -104,7 +118,7 @@ StateMaker Idle(const Rig& rig, const char* name, float length, float look) {
 }
 
 StateMaker Roar(const Rig& rig) {
-  StateMaker state(rig, "roar", kRoar, false, "idle 0");
+  StateMaker state = Standing(rig, "roar", kRoar, "idle 0");
   state.Keys("Chest", {{0.0f}, {0.3f, {-12.0f, 0.0f, 0.0f}}, {1.2f, {-12.0f, 0.0f, 0.0f}}, {kRoar}});
   state.Keys(
       "Head",
@@ -119,28 +133,34 @@ StateMaker Roar(const Rig& rig) {
 // Half a gait cycle: `phase` 0 steps with the left leg, 0.5 with the right; the arms swing
 // against the legs.
 StateMaker Stride(const Rig& rig, const char* name, const char* next, float phase) {
-  StateMaker state(rig, name, kStride, false, next);
-  for (const auto& [side, offset] : {std::pair{"Left", 0.0f}, std::pair{"Right", 0.5f}}) {
+  StateMaker state = Standing(rig, name, kStride, next, Footing::kWalks);
+  const float sweep = Sweep(kSpeed / kMonster04Size * 2.0f * kStride * kPlanted, kFeetBelowHips);
+  for (const auto& [side, offset] : {std::pair{"Left", 0.5f}, std::pair{"Right", 0.0f}}) {
     const std::string leg = std::string(side) + " Leg";
-    state.Wave(leg, {.euler = {-28.0f, 0.0f, 0.0f}, .phase = phase + offset, .cycles = 0.5f});
-    state.Wave(leg + " Lower",
-               {.euler = {40.0f, 0.0f, 0.0f}, .phase = phase + offset + 0.25f, .cycles = 0.5f, .oneSided = true});
-    state.Wave(std::string(side) + " Arm", {.euler = {22.0f, 0.0f, 0.0f}, .phase = phase + offset, .cycles = 0.5f});
+    Step(state, leg,
+         {.sweep = sweep,
+          .lift = {-30.0f, 0.0f, 0.0f},
+          .knee = {35.0f, 0.0f, 0.0f},
+          .raise = {0.0f, 0.6f, 0.0f},
+          .planted = kPlanted,
+          .phase = phase + offset,
+          .cycles = 0.5f});
+    // Half a cycle from its leg: the arms swing against the legs.
+    state.Wave(std::string(side) + " Arm",
+               {.euler = {22.0f, 0.0f, 0.0f}, .phase = phase + offset + 0.5f, .cycles = 0.5f});
   }
-  state.Wave("Body", {.offset = {0.0f, 0.35f, 0.0f}, .phase = 0.25f});
   state.Wave("Chest", {.euler = {6.0f, 8.0f, 0.0f}, .bias = {6.0f, 0.0f, 0.0f}, .phase = phase, .cycles = 0.5f});
   state.Wave("Tail 1", {.euler = {0.0f, -10.0f, 0.0f}, .phase = phase, .cycles = 0.5f});
   return state;
 }
 
-// The right fist raised overhead and smashed down in front, the body lunging after it.
+// The right fist raised overhead and smashed down in front, the chest lunging after it.
 StateMaker Smash(const Rig& rig) {
   constexpr float kEnd = 1.0f;
-  StateMaker state(rig, "attack1", kEnd, false, "attack2");
+  StateMaker state = Standing(rig, "attack1", kEnd, "attack2");
   state.Keys("Right Arm", {{0.0f}, {0.35f, {-160.0f, 0.0f, 0.0f}}, {0.55f, {-70.0f, 0.0f, 0.0f}}, {kEnd}});
   state.Keys("Right Arm Lower", {{0.0f}, {0.35f, {-30.0f, 0.0f, 0.0f}}, {0.55f}, {kEnd}});
   state.Keys("Chest", {{0.0f}, {0.35f, {-12.0f, -15.0f, 0.0f}}, {0.55f, {18.0f, 10.0f, 0.0f}}, {kEnd}});
-  state.Keys("Body", {{0.0f}, {0.55f, Vec3(0.0f), {0.0f, -0.4f, 0.6f}}, {kEnd}});
   state.Keys("Head", {{0.0f}, {0.35f, {-15.0f, 0.0f, 0.0f}}, {0.55f, {10.0f, 0.0f, 0.0f}}, {kEnd}});
   state.Keys("Jaw", {{0.0f}, {0.35f, {30.0f, 0.0f, 0.0f}}, {0.6f, {10.0f, 0.0f, 0.0f}}, {kEnd}});
   return state;
@@ -149,7 +169,7 @@ StateMaker Smash(const Rig& rig) {
 // The left fist wound out and swung across in a hook, the chest twisting behind it.
 StateMaker Hook(const Rig& rig) {
   constexpr float kEnd = 1.0f;
-  StateMaker state(rig, "attack2", kEnd, false, "idle");
+  StateMaker state = Standing(rig, "attack2", kEnd, "idle");
   state.Keys("Left Arm", {{0.0f}, {0.3f, {-60.0f, 0.0f, -70.0f}}, {0.55f, {-90.0f, 0.0f, 20.0f}}, {kEnd}});
   state.Keys("Left Arm Lower", {{0.0f}, {0.3f, {-50.0f, 0.0f, 0.0f}}, {0.55f, {-20.0f, 0.0f, 0.0f}}, {kEnd}});
   state.Keys("Chest", {{0.0f}, {0.3f, {0.0f, -25.0f, 0.0f}}, {0.55f, {10.0f, 30.0f, 0.0f}}, {kEnd}});
@@ -157,21 +177,21 @@ StateMaker Hook(const Rig& rig) {
   return state;
 }
 
-// Both fists raised high and slammed into the ground in front, the brute crouching into it.
+// Both fists raised high and slammed into the ground in front, the brute crouching into it on
+// bent legs, its hips going back over its feet.
 StateMaker Slam(const Rig& rig) {
   constexpr float kEnd = 1.2f;
-  StateMaker state(rig, "attack3", kEnd, false, "2HitComboAttack");
+  StateMaker state = Standing(rig, "attack3", kEnd, "2HitComboAttack");
   for (const auto& [side, sign] : {std::pair{"Left", -1.0f}, std::pair{"Right", 1.0f}}) {
     const std::string arm = std::string(side) + " Arm";
     state.Keys(
         arm,
         {{0.0f}, {0.45f, {-170.0f, 0.0f, sign * -10.0f}}, {0.7f, {-45.0f, 0.0f, 0.0f}}, {kEnd, {-20.0f, 0.0f, 0.0f}}});
-    state.Keys(std::string(side) + " Leg", {{0.0f}, {0.7f, {-30.0f, 0.0f, 0.0f}}, {kEnd}});
-    state.Keys(std::string(side) + " Leg Lower", {{0.0f}, {0.7f, {45.0f, 0.0f, 0.0f}}, {kEnd}});
+    state.Keys(std::string(side) + " Leg", {{0.0f}, {0.7f, {-55.0f, 0.0f, 0.0f}}, {kEnd}});
+    state.Keys(std::string(side) + " Leg Lower", {{0.0f}, {0.7f, {80.0f, 0.0f, 0.0f}}, {kEnd}});
   }
   state.Keys("Chest",
              {{0.0f}, {0.45f, {-15.0f, 0.0f, 0.0f}}, {0.7f, {30.0f, 0.0f, 0.0f}}, {kEnd, {10.0f, 0.0f, 0.0f}}});
-  state.Keys("Body", {{0.0f}, {0.7f, Vec3(0.0f), {0.0f, -1.2f, 0.5f}}, {kEnd}});
   state.Keys("Head", {{0.0f}, {0.45f, {-20.0f, 0.0f, 0.0f}}, {0.7f, {20.0f, 0.0f, 0.0f}}, {kEnd}});
   state.Keys("Jaw", {{0.0f}, {0.45f, {35.0f, 0.0f, 0.0f}}, {0.7f, {10.0f, 0.0f, 0.0f}}, {kEnd}});
   return state;
@@ -180,7 +200,7 @@ StateMaker Slam(const Rig& rig) {
 // A left punch, then a right, each from a chambered fist, the chest turning into each.
 StateMaker Combo(const Rig& rig) {
   constexpr float kEnd = 1.4f;
-  StateMaker state(rig, "2HitComboAttack", kEnd, false, "idle");
+  StateMaker state = Standing(rig, "2HitComboAttack", kEnd, "idle");
   state.Keys(
       "Left Arm",
       {{0.0f}, {0.15f, {-40.0f, 0.0f, -20.0f}}, {0.3f, {-95.0f, 0.0f, 5.0f}}, {0.55f, {-30.0f, 0.0f, 0.0f}}, {kEnd}});

@@ -3,6 +3,7 @@
 // poses every joint of the rig, holding the ones it does not move at rest, so no pose of the
 // state before lingers on a part.
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -49,6 +50,18 @@ struct Pose {
   platform::Vec3 offset{0.0f};
 };
 
+/// How the feet of a state meet the ground.
+enum class Footing {
+  /// The lowest foot stands on the ground at every moment (the legs' swing carries the feet
+  /// along the ground).
+  kWalks,
+  /// The feet stand on the ground and stay where they stood at rest: the body shifts over them.
+  kStandsStill,
+  /// The feet stand on the ground as the state starts, then push off and leave it (a hop); they
+  /// never sink below it.
+  kLeaves,
+};
+
 /// Builds one animation state of a rig.
 class StateMaker {
  public:
@@ -59,16 +72,27 @@ class StateMaker {
   StateMaker& Keys(std::string_view joint, std::initializer_list<Pose> poses);
   /// Swings `joint` over the whole state.
   StateMaker& Wave(std::string_view joint, const Swing& swing);
+  /// Keys `joint` at `samples` + 1 evenly spaced moments from the start of the state to its end,
+  /// each posed by `pose` of the share of the state gone by (0 to 1; the pose's time is not read).
+  StateMaker& Trace(std::string_view joint, int samples, const std::function<Pose(float share)>& pose);
+  /// Raises or lowers the rig's first joint (the body, right under the model) under every pose
+  /// so that the lowest point of the skins of `feet` meets the model's ground (its origin's level)
+  /// as `footing` says; the rig must be dressed by the time the state is made.
+  StateMaker& Feet(std::vector<std::string> feet, Footing footing = Footing::kWalks);
   /// The state, every other joint of the rig at rest.
   [[nodiscard]] platform::AnimationState Make() const;
 
  private:
   /// The empty track of `joint`; throws when the state moves it already.
   std::vector<platform::Keyframe>& Track(std::string_view joint);
+  /// Keys the body of `state` so that its feet meet the ground.
+  void Plant(platform::AnimationState& state) const;
 
   const Rig* m_rig;
   platform::AnimationState m_state;
   std::map<std::string, std::vector<platform::Keyframe>, std::less<>> m_keys;
+  std::vector<std::string> m_feet;
+  Footing m_footing = Footing::kWalks;
 };
 
 /// Seconds over which a monster's limbs blend from the state it leaves into the one it enters:
@@ -79,9 +103,53 @@ inline constexpr float kMonsterCrossFade = 0.15f;
 /// plays when the model first comes alive.
 platform::Animator& AddAnimator(platform::GameObject& model, std::initializer_list<StateMaker> states);
 
-/// A crawler's gait on the legs of kCrawlerLegs: diagonal pairs swing `stride` degrees fore and
-/// aft, `steps` cycles over the state (negative crawls backwards), each foot lifted as it steps;
-/// the legs named in `busy` are left to the caller.
-void Crawl(StateMaker& state, float stride, float steps, std::initializer_list<std::string_view> busy = {});
+/// Share of each cycle a crawler's foot is planted.
+inline constexpr float kCrawlPlanted = 0.75f;
+
+/// How a leg steps over each cycle of a gait: planted, its hip turns at an even rate so the foot
+/// stays put on the ground while the body passes over it; then it swings forward, lifted, to
+/// plant again where it started.
+struct Gait {
+  /// Degrees the hip turns through while the foot is planted: the ground the body covers in that
+  /// time over the foot's distance below the hip, so the planted foot does not slide.
+  float sweep = 10.0f;
+  /// Turn of the hip at the height of the swing, Euler degrees, on top of its sweep.
+  platform::Vec3 lift{-20.0f, 0.0f, 0.0f};
+  /// Turn of the knee at the height of the swing, Euler degrees.
+  platform::Vec3 knee{40.0f, 0.0f, 0.0f};
+  /// Move of the hip at the height of the swing, in the body's space: it lifts the foot clear
+  /// of the ground before the turns carry it along.
+  platform::Vec3 raise{0.0f};
+  /// Share of each cycle the foot is planted.
+  float planted = kCrawlPlanted;
+  /// Where the leg is in its cycle as the state starts, in cycles (0: just planted).
+  float phase = 0.0f;
+  /// Cycles over the state (negative runs it backwards).
+  float cycles = 1.0f;
+};
+
+/// The knees "`leg` Lower" of `legs`, whose skins carry the feet.
+[[nodiscard]] std::vector<std::string> FeetOf(std::initializer_list<std::string_view> legs);
+
+/// The `sweep` of a gait whose body covers `distance` while a foot `reach` below the hip (both in
+/// the model's units) is planted.
+[[nodiscard]] float Sweep(float distance, float reach);
+
+/// How a crawler's swinging leg is raised: out to the side (as for the right legs), its knee
+/// turned back in so the foot stays level.
+inline constexpr platform::Vec3 kCrawlLift{-8.0f, 0.0f, 25.0f};
+inline constexpr platform::Vec3 kCrawlKnee{0.0f, 0.0f, -25.0f};
+
+/// Steps the joint `leg` and its knee "`leg` Lower" through `gait` (a turn of −X carries a
+/// hanging foot forward, one of +X at the knee bends it back).
+void Step(StateMaker& state, std::string_view leg, const Gait& gait);
+
+/// A crawler's gait on the legs of kCrawlerLegs, one leg swinging at a time (right fore, right
+/// hind, left fore, left hind), a quarter cycle apart, so three feet stand while each is planted
+/// three quarters of the cycle (the default): `gait` gives all but the phases, which are the
+/// crawl's, and its turns about Z are the right legs' (the left legs' mirror them); the legs
+/// named in `busy` are left to the caller. The body rides on the legs, its lowest foot on the
+/// ground.
+void Crawl(StateMaker& state, const Gait& gait, std::initializer_list<std::string_view> busy = {});
 
 }  // namespace content

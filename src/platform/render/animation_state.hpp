@@ -39,4 +39,8 @@ struct AnimationState {
   std::vector<AnimationTrack> tracks;
 };
 
+/// The pose of `track` at `t` seconds (its time `t`), between the keyframes around it (the first
+/// before them, the last after); the track has at least one keyframe.
+[[nodiscard]] Keyframe SampleTrack(const AnimationTrack& track, float t);
+
 }  // namespace platform

@@ -18,21 +18,6 @@ float LengthOf(const AnimationState& state) {
   return last;
 }
 
-// The pose of a track at time t, between the keyframes around it.
-Keyframe Sample(const AnimationTrack& track, float t) {
-  const auto after = std::find_if(track.keys.begin(), track.keys.end(), [t](const Keyframe& k) { return k.time > t; });
-  if (after == track.keys.begin()) return track.keys.front();
-  if (after == track.keys.end()) return track.keys.back();
-  const Keyframe& a = *(after - 1);
-  const Keyframe& b = *after;
-  const float f = (t - a.time) / std::max(b.time - a.time, 1e-6f);
-  Keyframe k;
-  k.position = Lerp(a.position, b.position, f);
-  k.scale = Lerp(a.scale, b.scale, f);
-  k.euler = ToEuler(Slerp(FromEuler(a.euler), FromEuler(b.euler), f));
-  return k;
-}
-
 }  // namespace
 
 void Animator::AddState(AnimationState state) {
@@ -113,7 +98,7 @@ void Animator::Apply(const AnimationState& state) const {
     const AnimationTrack& track = state.tracks[i];
     GameObject* part = PartOf(track);
     if (part == nullptr || track.keys.empty()) continue;
-    const Keyframe k = Sample(track, m_time);
+    const Keyframe k = SampleTrack(track, m_time);
     const LocalPose pose = m_fade.Mix(i, m_time, {k.position, FromEuler(k.euler), k.scale});
     part->SetLocalPose(pose.position, pose.rotation);
     part->SetLocalScale(pose.scale);
