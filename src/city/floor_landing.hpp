@@ -35,9 +35,9 @@ class FloorLanding final : public base::Controller<FloorLanding> {
   /// Most floors broken by landing in one frame.
   int _BreaksPerFrame = 2;
   /// Floors broken by landing a second, over a while; the others land whole.
-  float _BreaksPerSecond = 3.0f;
+  float _BreaksPerSecond = 1.5f;
   /// Share of its speed that a floor riding on one that breaks keeps as it falls on.
-  float _CrushKeep = 0.8f;
+  float _CrushKeep = 0.7f;
 
   /// `floor`, falling, touched something: dust where it landed hard and, from high enough, the
   /// break.

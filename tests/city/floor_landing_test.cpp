@@ -126,7 +126,7 @@ TEST_F(FloorLandingTest, OnlyAWholeFloorComingDownHardOntoWhatIsBelowBreaksAndOn
   // Map 1's four floors, all whole, land hard in one frame once the ration has filled up: only a
   // few break.
   Maps().LoadMap(1);
-  Seconds(1.0f);
+  Seconds(static_cast<float>(landing._BreaksPerFrame) / landing._BreaksPerSecond);
   int broken = 0;
   for (int k = 0; k < 4; ++k) broken += landing.Break(Floor(1, 0, k), up, {0.0f, -hard, 0.0f}) ? 1 : 0;
   EXPECT_EQ(broken, landing._BreaksPerFrame) << "breaks in one frame";
