@@ -1,8 +1,8 @@
 // What falling floors do where they land: a floor that comes down from a height raises a puff
 // where it lands, its settling afterwards raises none, and however many land in one frame only a
 // few puffs go up; a whole floor that comes down from several storeys onto the street or onto
-// another floor breaks apart and its pieces come to rest, one that falls a storey stays whole,
-// and only so many break in one frame.
+// another floor breaks apart and its pieces come to rest while the floors riding on it fall on,
+// one that falls a storey stays whole, and only so many break in one frame and a second.
 
 #include "city/floor_landing.hpp"
 
@@ -16,6 +16,7 @@
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
 #include "platform/physics/mesh_collider.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "platform/render/particle_effect.hpp"
 
 namespace {
@@ -136,6 +137,16 @@ TEST_F(FloorLandingTest, OnlyAWholeFloorComingDownHardOntoWhatIsBelowBreaksAndOn
   EXPECT_FALSE(landing.Break(Floor(1, 0, 0), up, {0.0f, -hard, 0.0f})) << "the ration is spent";
   Seconds(1.0f / landing._BreaksPerSecond);
   EXPECT_TRUE(landing.Break(Floor(1, 0, 0), up, {0.0f, -hard, 0.0f})) << "the ration filled at its rate";
+}
+
+TEST_F(FloorLandingTest, TheFloorsRidingOnAFloorThatBreaksFallOnThroughItsSpace) {
+  // Floors 1 and 2 turn physical, whole and still; floor 1 comes down hard and breaks.
+  city::FloorLanding& landing = *city::FloorLanding::ins;
+  Building(0, 0).UnlockPhysicUpperFloors(0);
+  const float hard = 1.5f * landing._BreakSpeed;
+  ASSERT_TRUE(landing.Break(Floor(0, 0, 1), {0.0f, 1.0f, 0.0f}, {0.0f, -hard, 0.0f}));
+  EXPECT_LE(Floor(0, 0, 2)._Body->GetVelocity().y, -landing._CrushKeep * hard + 1e-3f) << "the floor above stopped with it";
+  EXPECT_TRUE(Floor(0, 0, 0)._Body->IsKinematic()) << "the floor below it stands";
 }
 
 TEST_F(FloorLandingTest, AFloorThatDropsOntoTheOneBelowRaisesDustThereAndNoneOnceItSettles) {
