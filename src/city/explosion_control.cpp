@@ -135,8 +135,10 @@ void ExplosionControl::Push(GameObject& fragment, const Blast& blast) {
 }
 
 void ExplosionControl::CountTouchedFloors(const Blast& blast) {
+  m_released.clear();
   for (FloorControl* floor : m_touched) {
     if (!floor->_ActivePhysics) {
+      m_released.push_back(floor);
       floor->_ActivePhysics = true;
       floor->ActivePhysic();
     }
@@ -147,6 +149,17 @@ void ExplosionControl::CountTouchedFloors(const Blast& blast) {
       progress::Tally::FloorDestroyed(blast.trapType);
     }
     floor->_BuildingControl->CheckDestroyBuilding();
+  }
+  TipReleasedStacks();
+}
+
+void ExplosionControl::TipReleasedStacks() {
+  for (const FloorControl* floor : m_released) {
+    // The lowest floor the blast touched in its building holds up the whole stack above it.
+    const bool lowest = std::none_of(m_touched.begin(), m_touched.end(), [floor](const FloorControl* other) {
+      return other->_BuildingControl == floor->_BuildingControl && other->_id < floor->_id;
+    });
+    if (lowest) TipStack(*floor, _Tip);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/controller.hpp"
+#include "city/stack_tip.hpp"
 #include "platform/core/math.hpp"
 #include "platform/physics/raycast_hit.hpp"
 
@@ -26,6 +27,8 @@ class ExplosionControl final : public base::Controller<ExplosionControl> {
   float _CooldownVibrate = 0.0f;
   /// Game time of the last vibration.
   float _TimeLineVibrate = 0.0f;
+  /// How the floors a blast sets falling tip toward the side their lowest floor lost.
+  StackTip _Tip;
 
   /// A spherical blast at `_position`; `_trapType` 0 to 4 credits a family, -1 counts nothing;
   /// with `_off` loose debris in reach may be switched off too.
@@ -55,12 +58,16 @@ class ExplosionControl final : public base::Controller<ExplosionControl> {
   void Push(platform::GameObject& fragment, const Blast& blast);
   void MakeLoose(platform::GameObject& fragment, const Blast& blast, bool fromFloor);
   void CountTouchedFloors(const Blast& blast);
+  /// Tips each stack the blast set falling from a floor that stood until now.
+  void TipReleasedStacks();
   /// Bursts every ambient plane among the hits of the last sweep, each once.
   void HitPlanes();
 
   // Kept between blasts so a blast allocates nothing once they have grown.
   std::vector<platform::RaycastHit> m_hits;
   std::vector<FloorControl*> m_touched;
+  /// The touched floors that stood until this blast.
+  std::vector<FloorControl*> m_released;
   std::vector<PlaneControl*> m_planes;
 };
 

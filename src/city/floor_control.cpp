@@ -30,7 +30,7 @@ platform::MeshRenderer& RendererOf(const GameObject& object) { return *object.Ge
 GameObject* FloorControl::GetHolder() const { return GetGameObject().GetChild(0); }
 
 void FloorControl::OnContact(const platform::Contact& contact) {
-  if (_ActivePhysics && FloorLanding::ins != nullptr) FloorLanding::ins->Landed(contact);
+  if (_ActivePhysics && FloorLanding::ins != nullptr) FloorLanding::ins->Landed(*this, contact);
 }
 
 void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, int id) {

@@ -73,7 +73,7 @@ class FloorControl final : public platform::Copyable<FloorControl, platform::Beh
   [[nodiscard]] platform::GameObject* GetHolder() const;
 
  protected:
-  /// A falling floor that lands hard raises dust where it lands.
+  /// A falling floor that lands hard raises dust where it lands, and from high enough breaks.
   void OnContact(const platform::Contact& contact) override;
 
  private:
