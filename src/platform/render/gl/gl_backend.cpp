@@ -670,9 +670,13 @@ void Backend::Render(const FrameData& frame) {
     RenderParticles(frame);
   }
   if (scaled) {
+    // A scene a whole number of times smaller than the picture is stretched by repeating its
+    // pixels: the city's edges stay sharp, and a software renderer spares the four-texel blend
+    // of every picture pixel. Other sizes blend, so that no row or column comes out doubled.
+    const bool whole = width % sceneWidth == 0 && height % sceneHeight == 0 && width / sceneWidth == height / sceneHeight;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, whole ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
   }
