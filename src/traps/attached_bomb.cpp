@@ -46,12 +46,15 @@ bool AttachedBomb::Launch(const platform::RaycastHit& hit) {
   if (_ActivateButton != nullptr && !_ActivateButton->IsActiveSelf()) _ActivateButton->SetActive(true);
   GameObject* bomb = m_pool.Take();
   if (bomb == nullptr) return false;
-  // Stuck square to what it lands on, it keeps its place there (see Think). It is not made a
-  // child of the carrier: the city's floors read their children by place and merge their meshes.
+  // Its back flat on the surface the tap met, it keeps its place and turn on what it landed on
+  // (see Think). It is not made a child of the carrier: the city's floors read their children by
+  // place and merge their meshes.
+  const platform::Quat facing = platform::LookRotation(-hit.normal);
   Hold& hold = HoldOf(*bomb);
   hold.carrier = hit.object;
   hold.offset = hit.object != nullptr ? hit.object->InverseTransformPoint(hit.point) : hit.point;
-  bomb->SetPositionAndRotation(hit.point, hit.object != nullptr ? hit.object->GetRotation() : platform::kIdentity);
+  hold.turn = hit.object != nullptr ? glm::inverse(hit.object->GetRotation()) * facing : facing;
+  bomb->SetPositionAndRotation(hit.point, facing);
   bomb->SetActive(true);
   _BombsActive.push_back(bomb);
   hold.waiting = PlaySound(_LoopAudio, bomb, bomb->GetPosition());
@@ -63,7 +66,7 @@ void AttachedBomb::Think() {
   for (GameObject* bomb : _BombsActive) {
     const Hold& hold = HoldOf(*bomb);
     if (hold.carrier != nullptr) {
-      bomb->SetPositionAndRotation(hold.carrier->TransformPoint(hold.offset), hold.carrier->GetRotation());
+      bomb->SetPositionAndRotation(hold.carrier->TransformPoint(hold.offset), hold.carrier->GetRotation() * hold.turn);
     }
   }
 }

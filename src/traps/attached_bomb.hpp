@@ -67,6 +67,8 @@ class AttachedBomb final : public base::Controller<AttachedBomb, TrapFrame> {
     platform::GameObject* carrier = nullptr;
     /// The bomb's place in the carrier's frame.
     platform::Vec3 offset{0.0f};
+    /// The bomb's turn in the carrier's frame.
+    platform::Quat turn = platform::kIdentity;
     /// Stop handle of the bomb's waiting sound.
     int waiting = 0;
   };

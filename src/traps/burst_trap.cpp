@@ -3,6 +3,7 @@
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
 #include "city/pool.hpp"
+#include "city/surface_ray.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/resources.hpp"
@@ -78,7 +79,8 @@ void BurstTrap::FlyBombs() {
     if (way == Vec3(0.0f)) continue;  // a bomb at a standstill faces nowhere and strikes nothing
     bomb->LookAt(at + way);
     platform::RaycastHit hit;
-    if (physics->Raycast(at, way, hit) && hit.distance <= _HitDistance) {
+    if (city::RaycastSurface(*physics, at, way, hit, platform::PhysicsWorld::kUnlimited, platform::PhysicsWorld::kAllLayers) &&
+        hit.distance <= _HitDistance) {
       PlaySound(_ExplosionAudio, nullptr, at);
       bomb->SetActive(false);
       city::PlayEffectAt(_BlastEffect, at);

@@ -1,7 +1,11 @@
 #include "traps/drop_cluster_bomb.hpp"
 
+#include <optional>
+
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
+#include "city/ground_below.hpp"
+#include "city/surface_ray.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
@@ -92,7 +96,11 @@ void DropClusterBomb::FlyRun(std::size_t i) {
 }
 
 void DropClusterBomb::CheckSplit(GameObject& parent) {
-  if (parent.GetPosition().y > _HeighSplit) return;
+  // Measured from what lies below, so the fan opens over the roofs of a city of towers as it
+  // does over low houses, instead of inside the tower it fell into.
+  const Vec3 at = parent.GetPosition();
+  const std::optional<Vec3> below = city::GroundBelow(GetWorld(), at);
+  if (at.y - (below ? below->y : 0.0f) > _HeighSplit) return;
   parent.SetActive(false);
   Split(parent);
   PlaySound(_ParentBombAudio, nullptr, parent.GetPosition());
@@ -117,7 +125,10 @@ void DropClusterBomb::FlyChild(GameObject& bomb) {
   bomb.LookAt(p + heading);
   platform::RaycastHit hit;
   auto& physics = *GetWorld().GetSystem<platform::PhysicsWorld>();
-  if (!physics.Raycast(p, heading, hit) || hit.distance > _HitDistance) return;
+  if (!city::RaycastSurface(physics, p, heading, hit, platform::PhysicsWorld::kUnlimited, platform::PhysicsWorld::kAllLayers) ||
+      hit.distance > _HitDistance) {
+    return;
+  }
   bomb.SetActive(false);
   city::ExplosionControl::ins->Explode(p, _ExplodeRadius, _ExplodeForce, _Type, true);
   city::PlayEffectAt(city::EffectId::kFloorHit, p);

@@ -27,7 +27,8 @@ class DropClusterBomb final : public base::Controller<DropClusterBomb, BomberTra
   std::vector<platform::GameObject*> _Bombs;
   /// Resource path of the child bomb template.
   std::string _BombTemplate;
-  /// A falling parent bomb at or below this height splits.
+  /// A falling parent bomb at or below this height above what lies under it (a roof, the street)
+  /// splits.
   float _HeighSplit = 0.0f;
   /// Child bombs per split.
   int _ChildBombsAmount = 0;

@@ -4,6 +4,7 @@
 #include "city/explosion_control.hpp"
 #include "city/fx_control.hpp"
 #include "city/pool.hpp"
+#include "city/surface_ray.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/world.hpp"
@@ -92,8 +93,8 @@ void RocketControl::Think() {
     if (!InFlight(i)) continue;
     const Vec3 p = _Rockets[i]->GetPosition();
     platform::RaycastHit hit;
-    if (physics.Raycast(p, platform::Normalize(_Directions[i]), hit, platform::PhysicsWorld::kUnlimited,
-                        base::Data::ins->LayerCanHit) &&
+    if (city::RaycastSurface(physics, p, platform::Normalize(_Directions[i]), hit, platform::PhysicsWorld::kUnlimited,
+                             base::Data::ins->LayerCanHit) &&
         glm::distance(p, hit.point) <= _DistanceHit) {
       Explode(i, hit.point);
     }

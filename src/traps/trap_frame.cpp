@@ -3,6 +3,7 @@
 #include "base/check_click.hpp"
 #include "base/data.hpp"
 #include "base/event_control.hpp"
+#include "city/surface_ray.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -65,7 +66,7 @@ bool TrapFrame::CastTap(platform::RaycastHit& hit) {
   auto* physics = GetWorld().GetSystem<platform::PhysicsWorld>();
   if (_Camera == nullptr || input == nullptr || physics == nullptr) return false;
   const platform::Ray ray = _Camera->ScreenPointToRay(input->GetPointerPosition());
-  return physics->Raycast(ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit);
+  return city::RaycastSurface(*physics, ray.origin, ray.direction, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit);
 }
 
 void TrapFrame::CountUse() {

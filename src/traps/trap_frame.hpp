@@ -99,8 +99,8 @@ class TrapFrame : public platform::Behaviour {
   /// The player's press on the city this frame: a finger's press waits a moment for a second
   /// finger (a camera gesture, which never fires a trap) and goes through at its position then.
   [[nodiscard]] const platform::PressGate& GetPress() const { return m_press; }
-  /// Casts the ray from the camera through the pointer onto what a tap can land on; false when it
-  /// finds nothing.
+  /// Casts the ray from the camera through the pointer onto what a tap can land on, glass facades
+  /// included (city::RaycastSurface); false when it finds nothing.
   bool CastTap(platform::RaycastHit& hit);
   /// Plays a sound, returning its stop handle (0 while sound is off or absent).
   int PlaySound(int sound, platform::GameObject* follow, platform::Vec3 position) const;

@@ -186,6 +186,9 @@ TEST(AttachedBombTest, AStuckBombRidesWhatItIsStuckTo) {
     const GameObject& stuck = *g.bomb._BombsActive[0];
     const Vec3 offset = stuck.GetPosition() - block.GetPosition();
     EXPECT_LT(glm::distance(offset, Vec3(0.5f, 1.0f, 0.5f)), 1e-3f);
+    // Its back flat on the top face: it points into the block.
+    EXPECT_LT(glm::distance(stuck.GetForward(), -block.GetUp()), 1e-3f);
+    const platform::Quat turn = glm::inverse(block.GetRotation()) * stuck.GetRotation();
 
     if (c.falls) {
       body.SetKinematic(false);
@@ -197,7 +200,8 @@ TEST(AttachedBombTest, AStuckBombRidesWhatItIsStuckTo) {
       EXPECT_LT(block.GetPosition().y, 5.5f);
     }
     EXPECT_LT(glm::distance(stuck.GetPosition(), block.TransformPoint(offset)), 1e-3f);
-    EXPECT_GT(std::abs(glm::dot(stuck.GetRotation(), block.GetRotation())), 0.9999f);
+    EXPECT_LT(glm::distance(stuck.GetForward(), -block.GetUp()), 1e-3f) << "turned with the block";
+    EXPECT_GT(std::abs(glm::dot(stuck.GetRotation(), block.GetRotation() * turn)), 0.9999f);
   }
 }
 

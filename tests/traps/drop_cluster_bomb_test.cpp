@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "support/built_trap_fixture.hpp"
 #include "traps/plane_trap.hpp"
@@ -66,6 +67,36 @@ TEST(DropClusterBombTest, TheParentBombLeavesThePlaneAboveTheTapAndSplitsAtItsHe
   EXPECT_EQ(ClusterRun::Shown(g.trap._Bombs), g.trap._ChildBombsAmount);
   EXPECT_EQ(ClusterRun::Shown(g.trap._ParentBombs), 0);
   EXPECT_TRUE(plane.IsActiveSelf()) << "climbing away";
+}
+
+TEST(DropClusterBombTest, TheSplitHeightIsMeasuredAboveWhatLiesBelow) {
+  // A roof 20 high stands at x = 5; open ground lies at x = -5.
+  const struct {
+    const char* what;
+    Vec3 at;
+    bool splits;
+  } cases[] = {
+      {"over the ground, just under the height", {-5.0f, 29.5f, 0.0f}, true},
+      {"over the ground, just above it", {-5.0f, 30.5f, 0.0f}, false},
+      {"over the roof, as high above it", {5.0f, 49.5f, 0.0f}, true},
+      {"over the roof, higher above it", {5.0f, 50.5f, 0.0f}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClusterRun g;
+    g.trap._HeighSplit = 30.0f;
+    GameObject& roof = g.t.world.GetActiveScene().CreateObject("Roof");
+    roof.SetLayer(TrapGame::kGroundLayer);
+    roof.SetPosition({5.0f, 10.0f, 0.0f});
+    roof.AddComponent<platform::BoxCollider>(Vec3(4.0f, 20.0f, 4.0f));
+    g.Start();
+    GameObject& parent = g.Parent(c.at);
+    parent.GetComponent<platform::RigidBody>()->SetKinematic(true);
+    parent.SetActive(true);
+    g.t.Step();
+    EXPECT_EQ(!parent.IsActiveSelf(), c.splits);
+    EXPECT_EQ(ClusterRun::Shown(g.trap._Bombs), c.splits ? g.trap._ChildBombsAmount : 0);
+  }
 }
 
 TEST(DropClusterBombTest, ASplitFansItsChildrenAcrossXWithinTheSplitAngle) {

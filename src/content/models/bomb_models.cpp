@@ -127,11 +127,17 @@ std::vector<Solid> ChargePack() {
 constexpr float kChargeScale = 4.0f;
 constexpr float kBlinkSize = 1.6f;
 
+// The back of the pack (its +Z side) lies this far behind the pack's middle, in its own units.
+constexpr float kChargeBack = 0.34f;
+
 // Stuck where a tap lands, moving with whatever it is stuck to: no body of its own, and no
-// collider, which would join the body of the fragment it rides on.
+// collider, which would join the body of the fragment it rides on. The root is the point the
+// charge is stuck at, with the pack's back on it and its timer facing out along -Z.
 void BuildAttachedBomb(GameObject& root) {
-  AddSolids(root, "Body", ChargePack()).SetLocalScale(Vec3(kChargeScale));
-  AddEffect(root, "Blink", kChargeScale * Vec3(-0.15f, 0.13f, -0.37f), WarningBlink(kBlinkSize));
+  GameObject& body = AddSolids(root, "Body", ChargePack());
+  body.SetLocalScale(Vec3(kChargeScale));
+  body.SetLocalPosition({0.0f, 0.0f, -kChargeScale * kChargeBack});
+  AddEffect(root, "Blink", kChargeScale * Vec3(-0.15f, 0.13f, -0.37f - kChargeBack), WarningBlink(kBlinkSize));
 }
 
 struct BombTemplate {

@@ -9,7 +9,8 @@
 // - "Traps/Drop Bomb", "Traps/Drop Cluster Parent Bomb": rigid body on the root; 0 Body (drawn
 //   nose down, as it drops, with its smoke trail).
 // - "Traps/Drop Cluster Bomb": rigid body; 0 Body, 1 Trail.
-// - "Traps/Attached Bomb": no body (it rides on what it is stuck to); 0 Body, 1 Blink.
+// - "Traps/Attached Bomb": no body (it rides on what it is stuck to); 0 Body, 1 Blink. Its root
+//   is the point it is stuck at: the charge stands out along -Z, its back flat on the surface.
 // - "Traps/Attached Cluster Bomb", "Traps/Fire Bomb": rigid body; 0 Direction (the heading
 //   marker), 1 Body, 2 Trail.
 

@@ -13,6 +13,8 @@
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/mesh_combiner.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/ui_point.hpp"
 #include "progress/shop_control.hpp"
@@ -113,6 +115,15 @@ int NearBuilding(platform::World& world, int rank) {
 
 platform::Vec2 BuildingPoint(platform::World& world, int index, float height) {
   return ScreenOf(world, BuildingFoot(index) + platform::Vec3(0.0f, height, 0.0f));
+}
+
+platform::Vec2 RoofPoint(platform::World& world, int index) {
+  const std::vector<city::BuildingControl*>& buildings = BuildingsInPlay();
+  const city::BuildingControl& building = *buildings[static_cast<std::size_t>(index) % buildings.size()];
+  // The intact building is drawn as one mesh: the top of its box is the roof.
+  const float roof = building._MeshJoiner->GetGameObject().GetComponent<platform::MeshRenderer>()->GetBounds().Max().y;
+  const platform::Vec3 foot = BuildingFoot(index);
+  return ScreenOf(world, {foot.x, roof, foot.z});
 }
 
 }  // namespace content

@@ -47,5 +47,7 @@ platform::Sequence EnterLevel(platform::Behaviour& owner);
 [[nodiscard]] int NearBuilding(platform::World& world, int rank);
 /// The screen point of building `index` (wrapping) of the map in play, `height` up from its foot.
 [[nodiscard]] platform::Vec2 BuildingPoint(platform::World& world, int index, float height);
+/// The screen point of the middle of building `index`'s (wrapping) roof, as it stands intact.
+[[nodiscard]] platform::Vec2 RoofPoint(platform::World& world, int index);
 
 }  // namespace content

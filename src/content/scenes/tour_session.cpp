@@ -50,22 +50,32 @@ constexpr double kSkillSeconds = 2.5;
 // last, so that the trap ends facing into the city for its skills.
 constexpr platform::Vec2 kSquare[] = {{0.75f, 0.0f}, {0.0f, -0.75f}, {-0.75f, 0.0f}, {0.0f, 0.75f}};
 
-constexpr struct {
+/// Where a tap on the city lands: part way up the front tower, or on its roof, for a trap whose
+/// bomb bursts above the point it is dropped on and fans its bomblets out over what lies below.
+enum class Aim : std::uint8_t { kFacade, kRoof };
+
+/// How the tour plays one trap: its gesture and where its taps land.
+struct TrapPlay {
   std::string_view name;
   Gesture gesture;
-} kGestures[] = {
-    {"LazeControl", Gesture::kHoldAndDrag},
-    {"BlackHoleControl", Gesture::kHoldAndDrag},
-    {"Monster04", Gesture::kSteer},
-    {"Monster05", Gesture::kSteer},
-    {"UFO", Gesture::kSteer},
+  Aim aim;
 };
 
-Gesture GestureOf(std::string_view name) {
-  for (const auto& entry : kGestures) {
-    if (entry.name == name) return entry.gesture;
+constexpr TrapPlay kGestures[] = {
+    {"LazeControl", Gesture::kHoldAndDrag, Aim::kFacade},
+    {"BlackHoleControl", Gesture::kHoldAndDrag, Aim::kFacade},
+    {"Monster04", Gesture::kSteer, Aim::kFacade},
+    {"Monster05", Gesture::kSteer, Aim::kFacade},
+    {"UFO", Gesture::kSteer, Aim::kFacade},
+    {"DropClusterBomb", Gesture::kTap, Aim::kRoof},
+    {"AttachedClusterBomb", Gesture::kTap, Aim::kRoof},
+};
+
+TrapPlay PlayOf(std::string_view name) {
+  for (const TrapPlay& entry : kGestures) {
+    if (entry.name == name) return entry;
   }
-  return Gesture::kTap;
+  return {name, Gesture::kTap, Aim::kFacade};
 }
 
 double Percentile99(std::vector<double> values) {
@@ -140,9 +150,10 @@ platform::Sequence TourSession::Fire(const traps::TrapFrame& trap) {
     PressAt(GetWorld(), platform::ScreenPointOf(*button));
     co_return;
   }
-  const Gesture gesture = GestureOf(trap.GetTrapName());
+  const TrapPlay play = PlayOf(trap.GetTrapName());
+  const Gesture gesture = play.gesture;
   if (gesture == Gesture::kTap) {
-    PressAt(GetWorld(), BuildingPoint(GetWorld(), front, kAimHeight));
+    PressAt(GetWorld(), play.aim == Aim::kRoof ? RoofPoint(GetWorld(), front) : BuildingPoint(GetWorld(), front, kAimHeight));
     co_return;
   }
   if (gesture == Gesture::kSteer) {
