@@ -61,4 +61,19 @@ std::shared_ptr<platform::Texture> CoinPicture(int size) {
   return texture;
 }
 
+std::shared_ptr<platform::Texture> GlowPicture(int size) {
+  auto texture = std::make_shared<platform::Texture>();
+  texture->width = texture->height = size;
+  texture->pixels.assign(static_cast<std::size_t>(size * size) * 4, 255);
+  const float texel = 2.0f / static_cast<float>(size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const Vec2 p((static_cast<float>(x) + 0.5f) * texel - 1.0f, (static_cast<float>(y) + 0.5f) * texel - 1.0f);
+      const float fade = platform::Clamp01(1.0f - glm::length(p));
+      texture->pixels[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(fade * fade * 255.0f);
+    }
+  }
+  return texture;
+}
+
 }  // namespace content::ui

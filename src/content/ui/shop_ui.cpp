@@ -83,7 +83,9 @@ GameObject& BuildGoldPage(GameObject& page) {
   AddText(offer, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}, Key("shop.gold.title"), 48.0f);
   GameObject& coin = AddRect(offer, "Coins", {0.5f, 0.5f}, {0.0f, 50.0f}, Vec2(160.0f));
   GameObject& glow = AddRect(coin, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(220.0f));
-  glow.AddComponent<platform::Image>(platform::Vec4(1.0f, 0.9f, 0.5f, 0.25f)).SetPointerTarget(false);
+  platform::Image& halo = glow.AddComponent<platform::Image>(platform::Vec4(1.0f, 0.9f, 0.5f, 0.7f));
+  halo.SetTexture(GlowPicture(128));
+  halo.SetPointerTarget(false);
   // The coin over its glow: a child drawn after it (the coins fly from the holder's centre).
   platform::Image& face = AddOverlay(coin, "Coin", platform::Vec4(1.0f));
   face.SetTexture(CoinPicture(160));
