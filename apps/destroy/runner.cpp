@@ -22,7 +22,7 @@
 #include "content/scenes/soak_session.hpp"
 #include "content/scenes/tour_session.hpp"
 #include "content/ui/panels_scene.hpp"
-#include "content/ui/shop_scene.hpp"
+#include "content/scenes/shop_scene.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/world.hpp"
 #include "platform/demo/demo_scene.hpp"

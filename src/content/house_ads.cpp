@@ -1,35 +1,41 @@
 #include "content/house_ads.hpp"
 
-#include <array>
-
 #include "content/string_tables.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "settings/language.hpp"
 
 namespace content {
 namespace {
 
-// One picture colour per trap family, in tab order, and one for the cities.
-constexpr std::array<platform::Vec4, kTrapFamilies> kFamilyColors{{
-    {0.85f, 0.35f, 0.15f, 1.0f},
-    {0.25f, 0.55f, 0.85f, 1.0f},
-    {0.45f, 0.35f, 0.80f, 1.0f},
-    {0.30f, 0.65f, 0.30f, 1.0f},
-    {0.15f, 0.20f, 0.45f, 1.0f},
-}};
 constexpr platform::Vec4 kCityColor{0.90f, 0.65f, 0.15f, 1.0f};
+
+// Picture `entry`, drawn when the advertisement first shows; none once the scene that owns the
+// pictures is gone, as the service outlives it.
+std::function<std::shared_ptr<platform::Texture>()> PictureOf(const std::shared_ptr<ui::CardPictures>& pictures,
+                                                              std::size_t entry) {
+  if (pictures == nullptr) return {};
+  return [weak = std::weak_ptr<ui::CardPictures>(pictures), entry]() -> std::shared_ptr<platform::Texture> {
+    const std::shared_ptr<ui::CardPictures> alive = weak.lock();
+    return alive != nullptr ? alive->Draw(entry) : nullptr;
+  };
+}
 
 }  // namespace
 
-std::vector<platform::HouseAd> HouseAds(const ShopSettings& shop, const std::vector<MapSettings>& maps) {
+std::vector<platform::HouseAd> HouseAds(const ShopSettings& shop, const std::vector<MapSettings>& maps,
+                                        const std::shared_ptr<ui::CardPictures>& pictures) {
   std::vector<platform::HouseAd> ads;
   for (std::size_t family = 0; family < shop.families.size(); ++family) {
-    for (const TrapSettings& trap : shop.families[family].traps) {
-      ads.push_back({settings::Say(TrapNameKey(trap.controller)), settings::Say("ads.trap_line"),
-                     kFamilyColors[family % kFamilyColors.size()]});
+    for (std::size_t id = 0; id < shop.families[family].traps.size(); ++id) {
+      const TrapSettings& trap = shop.families[family].traps[id];
+      ads.push_back({settings::Say(TrapNameKey(trap.controller)), settings::Say("ads.trap_line"), ui::FamilyColor(family),
+                     settings::Say("ads.trap_action"),
+                     PictureOf(pictures, pictures != nullptr ? pictures->TrapEntry(family, id) : 0)});
     }
   }
   for (std::size_t k = 0; k < maps.size(); ++k) {
-    ads.push_back({settings::Say(MapNameKey(static_cast<int>(k))), settings::Say("ads.map_line"), kCityColor});
+    ads.push_back({settings::Say(MapNameKey(static_cast<int>(k))), settings::Say("ads.map_line"), kCityColor,
+                   settings::Say("ads.map_action"), PictureOf(pictures, pictures != nullptr ? pictures->MapEntry(k) : 0)});
   }
   return ads;
 }

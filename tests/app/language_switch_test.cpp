@@ -23,7 +23,7 @@ class LanguageSwitchTest : public ::testing::Test {
             g.TextAt(Path(kSettings, "Panel/Card/Sound/Name")),
             g.TextAt(Path(kSettings, "Panel/Card/Sound/Value")),
             g.TextAt(Path(kResult, "Result Panel/Card/Title")),
-            g.TextAt(Path(kFamilies, "Bombs/Traps/Nuclear/Name"))};
+            g.TextAt(Path(kFamilies, "Bombs/Traps/Nuclear/Face/Name Strip/Name"))};
   }
   void Expect(const Seen& seen, const Seen& want) {
     EXPECT_EQ(seen.play, want.play);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "city/camera_control.hpp"
@@ -206,11 +207,8 @@ TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAn
   EXPECT_FALSE(Shown(Path(kResult, "Result Panel")));
 }
 
-TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfTheLevelsControlsAndCity) {
-  InLevel();
-  ASSERT_TRUE(Shown(kAdBanner));
-  EXPECT_FALSE(g.TextAt(Path(kAdBanner, "Title")).empty()) << "a house advertisement, not a placeholder";
-  const auto pixels = [this](const platform::GameObject& object) {
+TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfEveryControlOfTheScreensItShowsOn) {
+  const auto pixels = [](const platform::GameObject& object) {
     const float scale = object.GetComponentInParent<platform::Canvas>()->GetScale();
     const platform::Rect rect = object.GetComponent<platform::UiRect>()->GetCanvasRect();
     return platform::Rect{rect.min * scale, rect.max * scale};
@@ -218,18 +216,66 @@ TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfTheLevelsCont
   const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
   };
-  const platform::Rect banner = pixels(g.At(kAdBanner));
-  for (const platform::Button* button : g.ShownButtons()) {
-    if (&button->GetGameObject() == &g.At(kAdBanner)) continue;
-    EXPECT_FALSE(overlap(banner, pixels(button->GetGameObject()))) << GameScreens::PathOf(button->GetGameObject());
+  // Every screen the banner shows on, in each of the shapes its controls take.
+  const struct {
+    const char* screen;
+    std::function<void(GameScreens&)> reach;
+  } cases[] = {
+      {"home, back from the shop",
+       [](GameScreens& s) {
+         Restore(s, false);
+         s.Click(Path(kHome, "Shop"));
+         s.Click(Path(kShop, "Window/Close"));
+       }},
+      {"level, first family open", [](GameScreens& s) { Restore(s, true); }},
+      {"level, last family open",
+       [](GameScreens& s) {
+         Restore(s, true);
+         s.Click(FamilyTab(static_cast<int>(kFamilyNames.size()) - 1));
+       }},
+      {"level, bar folded",
+       [](GameScreens& s) {
+         Restore(s, true);
+         FoldBar(s, true);
+       }},
+      {"level, steering a trap",
+       [](GameScreens& s) {
+         Restore(s, true);
+         traps::SelectTrap::ins->ActiveControlTrap();
+         s.Step(GameScreens::kSettleFrames);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    c.reach(g);
+    ASSERT_TRUE(Shown(kAdBanner));
+    EXPECT_FALSE(g.TextAt(Path(kAdBanner, "Title")).empty()) << "a house advertisement, not a placeholder";
+    const platform::Rect banner = pixels(g.At(kAdBanner));
+    for (const platform::Button* button : g.ShownButtons()) {
+      if (&button->GetGameObject() == &g.At(kAdBanner)) continue;
+      EXPECT_FALSE(overlap(banner, pixels(button->GetGameObject()))) << GameScreens::PathOf(button->GetGameObject());
+    }
+    if (shell::MainUI::ins->IsIngame()) {
+      EXPECT_FALSE(overlap(banner, pixels(g.At(Path(kLevel, "Destroy Percent")))));
+    }
+    const platform::Vec2 screen = g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetScreenSize();
+    EXPECT_FALSE(overlap(banner, platform::Rect{0.3f * screen, 0.7f * screen})) << "the middle of the city";
+    if (traps::SelectTrap::ins->_ControlTrapUI->IsActiveSelf()) traps::SelectTrap::ins->ActiveControlTrap();
   }
-  EXPECT_FALSE(overlap(banner, pixels(g.At(Path(kLevel, "Destroy Percent")))));
-  const platform::Vec2 screen = g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetScreenSize();
-  EXPECT_FALSE(overlap(banner, platform::Rect{0.3f * screen, 0.7f * screen})) << "the middle of the city";
-  // A panel over the whole screen is drawn over the banner, never under it.
+  // A panel over the whole screen is drawn over the banner, never under it, and a full-screen
+  // advertisement is alone on the screen.
+  InLevel();
   g.Click(Path(kLevel, "Settings"));
   EXPECT_LT(g.At(kAdBanner).GetComponentInParent<platform::Canvas>()->GetSortOrder(),
             g.At(kSettings).GetComponentInParent<platform::Canvas>()->GetSortOrder());
+  InLevel();
+  ASSERT_TRUE(g.ads.ShowRewarded({}, {}));
+  g.Step(2);
+  EXPECT_FALSE(Shown(kAdBanner)) << "the rewarded video covers the whole screen alone";
+  EXPECT_FALSE(g.TextAt(Path(kAdScreen, "Full Screen/Card/Title")).empty()) << "the video advertises something of the game";
+  g.ads.Close();
+  g.Step(2);
+  EXPECT_TRUE(Shown(kAdBanner));
 }
 
 TEST_F(ScreenButtonsTest, ShopTabsTurnPagesAndFamiliesAndCardsOfferTheirItem) {

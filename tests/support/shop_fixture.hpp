@@ -83,9 +83,9 @@ class ShopGame {
   /// `keptFolder` (a fresh one when empty) and sets the shop up.
   explicit ShopGame(const content::ShopSettings& settings = TinyShop(), const std::string& keptFolder = {})
       : folder(keptFolder.empty() ? temp.Path() : keptFolder),
-        bar(content::ui::BuildTrapBar(canvas, settings)),
-        shop(content::ui::BuildShop(canvas, settings, Cards(settings))),
-        maps(content::ui::BuildMapList(canvas, Cards(settings))),
+        bar(content::ui::BuildTrapBar(canvas, settings, nullptr)),
+        shop(content::ui::BuildShop(canvas, settings, Cards(settings), nullptr)),
+        maps(content::ui::BuildMapList(canvas, Cards(settings), nullptr)),
         summary(MakeSummary()),
         mapControl(MakeMapControl(settings.maps.size())) {
     Add<services::MediationBridge>("Mediation");

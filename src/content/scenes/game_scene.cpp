@@ -13,6 +13,7 @@
 #include "content/data_file.hpp"
 #include "content/house_ads.hpp"
 #include "content/map_settings.hpp"
+#include "content/models/card_models.hpp"
 #include "content/scenes/audio_builder.hpp"
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/trap_builders.hpp"
@@ -208,9 +209,15 @@ void BuildGame(platform::Scene& scene) {
   services::TavroBridge& tavro = services.AddComponent<services::TavroBridge>();
   tavro.url = panels.storeUrl;
   tavro.appopenID = panels.appOpenUnit;
+  // The cards' pictures are posed in a hidden corner of the scene and drawn as they are first shown.
+  GameObject& studio = scene.CreateObject("Picture Studio");
+  studio.SetActive(false);
+  const std::shared_ptr<ui::CardPictures> pictures = MakeCardPictures(studio, shopSettings, cities);
   if (auto* ads = world.GetSystem<platform::AdService>()) {
-    ads->SetHouseAds(HouseAds(shopSettings, maps));
-    language.onChanged.AddListener([ads, shopSettings, maps] { ads->SetHouseAds(HouseAds(shopSettings, maps)); });
+    ads->SetHouseAds(HouseAds(shopSettings, maps, pictures));
+    language.onChanged.AddListener([ads, shopSettings, maps, weak = std::weak_ptr<ui::CardPictures>(pictures)] {
+      ads->SetHouseAds(HouseAds(shopSettings, maps, weak.lock()));
+    });
   }
   std::vector<std::string> icons;
   for (const ui::AchievementDesign& design : panels.achievements) icons.push_back(design.icon);
@@ -221,10 +228,10 @@ void BuildGame(platform::Scene& scene) {
   canvas.AddComponent<platform::Canvas>(kCanvasSize);
   Screens screens = BuildScreens(canvas);
   BuildComboBar(*screens.level, data.comboBarSpeed);
-  traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings);
+  traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings, pictures);
   BuildSummary(canvas, *screens.percent);
-  progress::ShopControl& shop = ui::BuildShop(canvas, shopSettings, cards);
-  progress::MapsUI& mapList = ui::BuildMapList(canvas, cards);
+  progress::ShopControl& shop = ui::BuildShop(canvas, shopSettings, cards, pictures);
+  progress::MapsUI& mapList = ui::BuildMapList(canvas, cards, pictures);
   ui::BuildPopup(canvas);
   // The progress and settings panels are laid out in their own reference size and draw over the
   // screens, with the gold counter on top of everything the coins fly from.

@@ -1,5 +1,6 @@
 #include "content/ui/map_card_ui.hpp"
 
+#include "content/ui/card_face.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -25,21 +26,22 @@ std::vector<MapCard> MapCards(const ShopSettings& shop, const std::vector<MapSet
   return cards;
 }
 
-platform::GameObject& AddMapCard(platform::GameObject& parent, const MapCard& card, int index, int count) {
+platform::GameObject& AddMapCard(platform::GameObject& parent, const MapCard& card, int index, int count,
+                                 const std::shared_ptr<CardPictures>& pictures) {
   const int rows = (count + kColumns - 1) / kColumns;
   const float x = (static_cast<float>(index % kColumns) - (kColumns - 1) * 0.5f) * (kCardSize.x + kGap);
   const float y = ((static_cast<float>(rows) - 1.0f) * 0.5f - static_cast<float>(index / kColumns)) * (kCardSize.y + kGap);
   platform::GameObject& object = AddRect(parent, card.name, {0.5f, 0.5f}, {x, y}, kCardSize);
   object.AddComponent<platform::Image>(kCardColor);
   object.AddComponent<platform::Button>();
-  platform::Image& picture = AddOverlay(object, "Picture", platform::Vec4(card.color, 1.0f), 12.0f);
-  picture.SetPointerTarget(false);
-  AddLabel(picture.GetGameObject(), "Name", Key(card.nameKey), 44.0f).SetColor({0.05f, 0.05f, 0.08f, 1.0f});
+  AddCardFace(object, Key(card.nameKey), platform::Vec4(card.color, 1.0f), {12.0f, 12.0f, 60.0f, 42.0f}, pictures,
+              pictures != nullptr ? pictures->MapEntry(static_cast<std::size_t>(index)) : 0);
+  // The mark at the top and the price above the name's strip, both inside the card.
   platform::Image& lock = AddOverlay(object, "Lock", kShadeColor);
   lock.SetPointerTarget(false);
-  AddLabel(lock.GetGameObject(), "Mark", Key("shop.locked"), 34.0f).SetAlignment(platform::Text::Align::kTop);
-  platform::Text& price = AddLabel(lock.GetGameObject(), "Price", std::to_string(card.price), 40.0f, kGoldColor);
-  price.SetAlignment(platform::Text::Align::kBottom);
+  AddText(lock.GetGameObject(), "Mark", {0.5f, 1.0f}, {0.0f, -24.0f}, {kCardSize.x - 60.0f, 50.0f}, Key("shop.locked"), 36.0f);
+  AddText(lock.GetGameObject(), "Price", {0.5f, 0.0f}, {0.0f, 84.0f}, {kCardSize.x - 60.0f, 56.0f}, std::to_string(card.price), 48.0f,
+          kGoldColor);
   platform::GameObject& trial = AddRect(object, "Trial", {1.0f, 1.0f}, {-10.0f, -10.0f}, {200.0f, 56.0f});
   trial.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);
   AddLabel(trial, "Text", Key("maps.trial"), 34.0f, {0.1f, 0.06f, 0.0f, 1.0f});

@@ -9,14 +9,15 @@
 
 namespace content::ui {
 
-progress::MapsUI& BuildMapList(platform::GameObject& canvas, const std::vector<MapCard>& cards) {
+progress::MapsUI& BuildMapList(platform::GameObject& canvas, const std::vector<MapCard>& cards,
+                               const std::shared_ptr<CardPictures>& pictures) {
   platform::GameObject& root = canvas.CreateChild("Maps UI");
   root.AddComponent<platform::UiRect>().Stretch();
   platform::GameObject& panel = AddOverlay(root, "Panel", kPanelColor).GetGameObject();
   platform::GameObject& holder = panel.CreateChild("Cards");
   holder.AddComponent<platform::UiRect>().Stretch();
   const auto count = static_cast<int>(cards.size());
-  for (int k = 0; k < count; ++k) AddMapCard(holder, cards[static_cast<std::size_t>(k)], k, count);
+  for (int k = 0; k < count; ++k) AddMapCard(holder, cards[static_cast<std::size_t>(k)], k, count, pictures);
   AddText(panel, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f}, Key("maps.title"), 64.0f);
   // Top left: the gold counter keeps the top-right corner over every screen.
   platform::Button& close = AddButton(panel, "Close", {0.0f, 1.0f}, {40.0f, -40.0f}, {100.0f, 100.0f}, kCardColor, "X");

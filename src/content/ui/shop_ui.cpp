@@ -1,5 +1,7 @@
 #include "content/ui/shop_ui.hpp"
 
+#include "content/ui/card_face.hpp"
+#include "content/ui/coin_picture.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -34,17 +36,23 @@ platform::Button& AddTab(GameObject& row, const std::string& name, Caption capti
   return tab;
 }
 
-// A trap card: 0 name, 1 lock, 2 trial count, 3 price.
-void AddTrapCard(GameObject& panel, const TrapSettings& trap, std::size_t id, std::size_t count) {
+// Room under a trap card's face for its price.
+constexpr float kPriceRoom = 84.0f;
+
+// A trap card: 0 face (its picture and name), 1 lock, 2 trial count, 3 price.
+void AddTrapCard(GameObject& panel, const TrapSettings& trap, std::size_t type, std::size_t id, std::size_t count,
+                 const std::shared_ptr<CardPictures>& pictures) {
   GameObject& card = AddRect(panel, trap.name, {0.5f, 0.5f}, {Slot(id, count, kTrapCard.x, kCardGap), 0.0f}, kTrapCard);
   card.AddComponent<platform::Image>(kCardColor);
   card.AddComponent<platform::Button>();
-  AddLabel(card, "Name", Key(TrapNameKey(trap.controller)), 44.0f);
+  AddCardFace(card, Key(TrapNameKey(trap.controller)), FamilyColor(type), {14.0f, kPriceRoom, 56.0f, 38.0f}, pictures,
+              pictures != nullptr ? pictures->TrapEntry(type, id) : 0);
   platform::Image& lock = AddOverlay(card, "Lock", kShadeColor);
   lock.SetPointerTarget(false);
-  AddLabel(lock.GetGameObject(), "Mark", Key("shop.locked"), 34.0f).SetAlignment(platform::Text::Align::kTop);
-  AddLabel(card, "Trial", "", 36.0f, kGoldColor).SetAlignment(platform::Text::Align::kTopRight);
-  AddLabel(card, "Price", "", 48.0f, kGoldColor).SetAlignment(platform::Text::Align::kBottom);
+  AddText(lock.GetGameObject(), "Mark", {0.5f, 1.0f}, {0.0f, -24.0f}, {kTrapCard.x - 40.0f, 50.0f}, Key("shop.locked"), 36.0f);
+  AddText(card, "Trial", {1.0f, 1.0f}, {-22.0f, -22.0f}, {kTrapCard.x - 44.0f, 50.0f}, "", 36.0f, kGoldColor)
+      .SetAlignment(platform::Text::Align::kTopRight);
+  AddText(card, "Price", {0.5f, 0.0f}, {0.0f, 12.0f}, {kTrapCard.x - 28.0f, kPriceRoom - 20.0f}, "", 48.0f, kGoldColor);
 }
 
 GameObject& AddPage(GameObject& pages, const char* name) {
@@ -53,7 +61,7 @@ GameObject& AddPage(GameObject& pages, const char* name) {
   return page;
 }
 
-void BuildTrapsPage(GameObject& page, const ShopSettings& shop) {
+void BuildTrapsPage(GameObject& page, const ShopSettings& shop, const std::shared_ptr<CardPictures>& pictures) {
   AddText(page, "Title", {0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 80.0f}, Key("shop.title.traps"), 56.0f);
   GameObject& tabs = AddRect(page, "Families", {0.5f, 1.0f}, {0.0f, -240.0f}, {1600.0f, kTabSize.y});
   GameObject& panels = page.CreateChild("Panels");
@@ -62,7 +70,7 @@ void BuildTrapsPage(GameObject& page, const ShopSettings& shop) {
     const FamilySettings& family = shop.families[i];
     AddTab(tabs, family.name, Key(FamilyNameKey(family.name)), i, shop.families.size());
     GameObject& panel = AddRect(panels, family.name, {0.5f, 0.5f}, {0.0f, -80.0f}, {1700.0f, kTrapCard.y});
-    for (std::size_t k = 0; k < family.traps.size(); ++k) AddTrapCard(panel, family.traps[k], k, family.traps.size());
+    for (std::size_t k = 0; k < family.traps.size(); ++k) AddTrapCard(panel, family.traps[k], i, k, family.traps.size(), pictures);
     panel.SetActive(i == 0);
   }
   tabs.GetChild(0)->GetChild(1)->SetActive(true);
@@ -74,9 +82,14 @@ GameObject& BuildGoldPage(GameObject& page) {
   offer.AddComponent<platform::Image>(kCardColor);
   AddText(offer, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}, Key("shop.gold.title"), 48.0f);
   GameObject& coin = AddRect(offer, "Coins", {0.5f, 0.5f}, {0.0f, 50.0f}, Vec2(160.0f));
-  coin.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);
   GameObject& glow = AddRect(coin, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(220.0f));
-  glow.AddComponent<platform::Image>(platform::Vec4(1.0f, 0.9f, 0.5f, 0.25f)).SetPointerTarget(false);
+  platform::Image& halo = glow.AddComponent<platform::Image>(platform::Vec4(1.0f, 0.9f, 0.5f, 0.7f));
+  halo.SetTexture(GlowPicture(128));
+  halo.SetPointerTarget(false);
+  // The coin over its glow: a child drawn after it (the coins fly from the holder's centre).
+  platform::Image& face = AddOverlay(coin, "Coin", platform::Vec4(1.0f));
+  face.SetTexture(CoinPicture(160));
+  face.SetPointerTarget(false);
   AddText(offer, "Amount", {0.5f, 0.5f}, {0.0f, -80.0f}, {600.0f, 90.0f}, "", 64.0f, kGoldColor);
   AddButton(offer, "Watch", {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f}, kActionColor, Key("shop.gold.watch"));
   return glow;
@@ -84,16 +97,17 @@ GameObject& BuildGoldPage(GameObject& page) {
 
 }  // namespace
 
-progress::ShopControl& BuildShop(GameObject& canvas, const ShopSettings& shop, const std::vector<MapCard>& cards) {
+progress::ShopControl& BuildShop(GameObject& canvas, const ShopSettings& shop, const std::vector<MapCard>& cards,
+                                 const std::shared_ptr<CardPictures>& pictures) {
   GameObject& root = canvas.CreateChild("Shop");
   root.AddComponent<platform::UiRect>().Stretch();
   GameObject& window = AddOverlay(root, "Window", platform::Vec4(kPanelColor.r, kPanelColor.g, kPanelColor.b, 1.0f)).GetGameObject();
   GameObject& pages = window.CreateChild("Pages");
   pages.AddComponent<platform::UiRect>().Stretch();
-  BuildTrapsPage(AddPage(pages, kPageNames[0]), shop);
+  BuildTrapsPage(AddPage(pages, kPageNames[0]), shop, pictures);
   GameObject& mapsPage = AddPage(pages, kPageNames[1]);
   const auto count = static_cast<int>(cards.size());
-  for (int k = 0; k < count; ++k) AddMapCard(mapsPage, cards[static_cast<std::size_t>(k)], k, count);
+  for (int k = 0; k < count; ++k) AddMapCard(mapsPage, cards[static_cast<std::size_t>(k)], k, count, pictures);
   GameObject& glow = BuildGoldPage(AddPage(pages, kPageNames[2]));
   GameObject& pageTabs = AddRect(window, "Pages tabs", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, kTabSize.y});
   auto& control = root.AddComponent<progress::ShopControl>();

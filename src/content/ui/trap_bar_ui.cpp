@@ -1,5 +1,6 @@
 #include "content/ui/trap_bar_ui.hpp"
 
+#include "content/ui/card_face.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -25,18 +26,24 @@ float Slot(int index, int count, float width, float gap) {
   return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (width + gap);
 }
 
-// A trap button: 0 name, 1 selection highlight, 2 lock, 3 cooldown overlay, 4 trial count.
-void AddTrapButton(GameObject& panel, const TrapSettings& trap, int id, int count) {
+// A trap button: 0 face (its picture and name), 1 selection highlight, 2 lock, 3 cooldown
+// overlay, 4 trial count.
+void AddTrapButton(GameObject& panel, const TrapSettings& trap, int type, int id, int count,
+                   const std::shared_ptr<CardPictures>& pictures) {
   GameObject& button = AddRect(panel, trap.name, {0.5f, 0.5f}, {Slot(id, count, kTrapSize, kTrapGap), 0.0f},
                                Vec2(kTrapSize));
   button.AddComponent<platform::Image>(kCardColor);
   button.AddComponent<platform::Button>();
-  AddLabel(button, "Name", Key(TrapNameKey(trap.controller)), 28.0f);
-  AddOverlay(button, "Selected", {kGoldColor.r, kGoldColor.g, kGoldColor.b, 0.35f}).SetPointerTarget(false);
+  const auto entry = pictures != nullptr ? pictures->TrapEntry(static_cast<std::size_t>(type), static_cast<std::size_t>(id)) : 0;
+  AddCardFace(button, Key(TrapNameKey(trap.controller)), FamilyColor(static_cast<std::size_t>(type)), {6.0f, 6.0f, 34.0f, 22.0f},
+              pictures, entry);
+  // A frame rather than a wash, so the chosen trap's picture stays clear.
+  AddFrame(button, "Selected", kGoldColor, 6.0f);
   platform::Image& lock = AddOverlay(button, "Lock", kShadeColor);
   lock.SetPointerTarget(false);
-  AddLabel(lock.GetGameObject(), "Mark", Key("bar.locked"), 24.0f, kGoldColor).GetGameObject().GetComponent<platform::UiRect>()->Place(
-      {0.5f, 0.0f}, {0.0f, 6.0f}, {kTrapSize, 30.0f});
+  // Above the name's strip, inside the button.
+  AddLabel(lock.GetGameObject(), "Mark", Key("bar.locked"), 22.0f, kGoldColor).GetGameObject().GetComponent<platform::UiRect>()->Place(
+      {0.5f, 1.0f}, {0.0f, -10.0f}, {kTrapSize - 12.0f, 28.0f});
   platform::Image& cooldown = AddOverlay(button, "Cooldown", {0.0f, 0.0f, 0.0f, 0.65f});
   cooldown.SetFillMethod(platform::Image::Fill::kVertical);
   cooldown.SetPointerTarget(false);
@@ -45,7 +52,8 @@ void AddTrapButton(GameObject& panel, const TrapSettings& trap, int id, int coun
 }
 
 // A family tab: 0 name, 1 highlight, 2 the panel of its trap buttons (centred over the tray).
-void AddFamilyTab(GameObject& tray, const FamilySettings& family, int type, int count) {
+void AddFamilyTab(GameObject& tray, const FamilySettings& family, int type, int count,
+                  const std::shared_ptr<CardPictures>& pictures) {
   const float x = Slot(type, count, kTabWidth, kTabGap);
   GameObject& tab = AddRect(tray, family.name, {0.5f, 0.5f}, {x, 0.0f}, {kTabWidth, kTrayHeight - 24.0f});
   tab.AddComponent<platform::Image>(kCardColor);
@@ -57,7 +65,7 @@ void AddFamilyTab(GameObject& tray, const FamilySettings& family, int type, int 
   GameObject& panel = AddRect(tab, "Traps", {0.5f, 1.0f}, {-x, 24.0f}, {width, kTrapSize + 2.0f * kTrapGap});
   panel.GetComponent<platform::UiRect>()->SetPivot({0.5f, 0.0f});
   panel.AddComponent<platform::Image>(platform::Vec4(kPanelColor.r, kPanelColor.g, kPanelColor.b, 0.7f));
-  for (int id = 0; id < traps; ++id) AddTrapButton(panel, family.traps[static_cast<std::size_t>(id)], id, traps);
+  for (int id = 0; id < traps; ++id) AddTrapButton(panel, family.traps[static_cast<std::size_t>(id)], type, id, traps, pictures);
 }
 
 // The steerable traps' panel, laid out for the thumbs of a player holding a phone sideways: the
@@ -81,14 +89,14 @@ std::vector<GameObject*> AddControlPanel(GameObject& panel) {
 
 }  // namespace
 
-traps::SelectTrap& BuildTrapBar(GameObject& canvas, const ShopSettings& shop) {
+traps::SelectTrap& BuildTrapBar(GameObject& canvas, const ShopSettings& shop, const std::shared_ptr<CardPictures>& pictures) {
   GameObject& bar = canvas.CreateChild("Select Trap");
   bar.AddComponent<platform::UiRect>().Stretch();
   const auto families = static_cast<int>(shop.families.size());
   GameObject& tray = AddRect(bar, "Families", {0.5f, 0.0f}, {0.0f, 16.0f},
                              {static_cast<float>(families) * (kTabWidth + kTabGap) + kTabGap, kTrayHeight});
   tray.AddComponent<platform::Image>(kPanelColor);
-  for (int type = 0; type < families; ++type) AddFamilyTab(tray, shop.families[static_cast<std::size_t>(type)], type, families);
+  for (int type = 0; type < families; ++type) AddFamilyTab(tray, shop.families[static_cast<std::size_t>(type)], type, families, pictures);
 
   GameObject& expand = AddButton(bar, "Expand", {0.5f, 0.0f}, {-(tray.GetComponent<platform::UiRect>()->GetSizeDelta().x * 0.5f + 110.0f), 16.0f},
                                  {180.0f, kTrayHeight}, kActionColor, Key("bar.expand")).GetGameObject();

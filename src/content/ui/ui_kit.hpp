@@ -2,6 +2,8 @@
 // Small pieces the game's panels are assembled from: placed rectangles, overlays, labels and
 // buttons, in the canvas's reference units (1920 x 1080), with the panels' shared colours.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -25,6 +27,16 @@ inline constexpr platform::Vec4 kGoldColor{1.0f, 0.78f, 0.20f, 1.0f};
 inline constexpr platform::Vec4 kActionColor{0.95f, 0.50f, 0.15f, 1.0f};
 /// Dims whatever lies below it.
 inline constexpr platform::Vec4 kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
+/// Behind the pictures of each trap family's cards and advertisements, in tab order.
+inline constexpr std::array<platform::Vec4, 5> kFamilyColors{{
+    {0.85f, 0.35f, 0.15f, 1.0f},
+    {0.25f, 0.55f, 0.85f, 1.0f},
+    {0.45f, 0.35f, 0.80f, 1.0f},
+    {0.30f, 0.65f, 0.30f, 1.0f},
+    {0.15f, 0.20f, 0.45f, 1.0f},
+}};
+/// The colour of family `type` (repeating past the last).
+[[nodiscard]] inline platform::Vec4 FamilyColor(std::size_t type) { return kFamilyColors[type % kFamilyColors.size()]; }
 
 /// What a label shows: a literal (a number, a symbol, a name that is data) or, made by Key, a
 /// text of the string table, which follows the player's language.

@@ -58,6 +58,24 @@ Bounds ShadowReach(const Bounds& box, Vec3 sunDirection) {
 
 float DistanceTo(const DrawItem& item, Vec3 eye) { return glm::length(Vec3(item.model[3]) - eye); }
 
+// The colour a picture is cleared to: no lit surface of the game comes out this exact shade, so
+// what keeps it is background and turns see-through.
+constexpr std::array<std::uint8_t, 3> kPictureKey{255, 0, 255};
+
+// Appends what `object` and its shown children draw.
+void CollectShown(const GameObject& object, const Material& fallback, std::vector<DrawItem>& items) {
+  const auto* renderer = object.GetComponent<MeshRenderer>();
+  const MeshFilter* filter = renderer != nullptr && renderer->IsEnabled() ? renderer->GetFilter() : nullptr;
+  if (filter != nullptr && filter->GetMesh() != nullptr && !filter->GetMesh()->indices.empty()) {
+    const Material* material = renderer->GetMaterial() != nullptr ? renderer->GetMaterial().get() : &fallback;
+    items.push_back({&filter->GetMesh(), material, object.GetLocalToWorld(), false});
+  }
+  for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+    const GameObject& child = *object.GetChild(i);
+    if (child.IsActiveSelf()) CollectShown(child, fallback, items);
+  }
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, RenderTarget* target, const Device* device)
@@ -143,6 +161,57 @@ void RenderSystem::EndFrame() {
 void RenderSystem::DrawAgain() {
   m_backend->Render(m_frame);
   if (m_target != nullptr) m_target->Present();
+}
+
+bool RenderSystem::DrawPicture(const GameObject& subject, const PictureShot& shot, Texture& picture) {
+  if (!m_drawing) return false;
+  const Vec2 window = GetPixelSize();
+  const int width = std::clamp(shot.width, 1, std::max(1, static_cast<int>(window.x)));
+  const int height = std::clamp(shot.height, 1, std::max(1, static_cast<int>(window.y)));
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  FrameData f;
+  CollectShown(subject, m_defaultMaterial, f.items);
+  if (f.items.empty()) return false;
+  Bounds fit = TransformBounds((*f.items.front().mesh)->GetBounds(), f.items.front().model);
+  for (const DrawItem& item : f.items) fit.Encapsulate(TransformBounds((*item.mesh)->GetBounds(), item.model));
+  // Stand back until the sphere around the object fills the narrower side of the view.
+  const float radius = std::max(glm::length(fit.extents), 1e-3f);
+  const float halfHeight = glm::radians(shot.fieldOfView) * 0.5f;
+  const float halfNarrow = std::min(halfHeight, std::atan(std::tan(halfHeight) * aspect));
+  const float distance = radius / std::sin(halfNarrow) / std::max(shot.zoom, 1e-3f);
+  const Vec3 forward = Normalize(shot.viewDirection);
+  const Vec3 eye = fit.center - forward * distance;
+  const Mat4 worldToCamera = glm::inverse(glm::translate(Mat4(1.0f), eye) * glm::mat4_cast(LookRotation(forward)));
+  f.view = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
+  f.projection = glm::perspective(glm::radians(shot.fieldOfView), aspect, std::max(distance - radius * 1.5f, 1e-3f),
+                                  distance + radius * 1.5f);
+  f.pixelSize = Vec2(static_cast<float>(width), static_cast<float>(height));
+  f.hasCamera = true;
+  f.cameraPosition = eye;
+  f.background = Vec4(Vec3(kPictureKey[0], kPictureKey[1], kPictureKey[2]) / 255.0f, 1.0f);
+  RenderSettings lighting;
+  lighting.fog = false;
+  lighting.ambient = Vec3(0.55f);
+  f.settings = &lighting;
+  f.sunDirection = shot.sunDirection;
+  f.sunColor = Vec3(0.9f);
+  Batch(f.items, f.batches, false);
+  const DrawList2D noOverlay;
+  f.overlay = &noOverlay;
+  m_backend->Render(f);
+  std::vector<std::uint8_t> rgba;
+  if (!m_backend->ReadPixels(width, height, rgba)) return false;
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    // Cleared to black as well, so the picture's smoothed edges darken into an outline rather
+    // than into the key's colour.
+    if (std::equal(kPictureKey.begin(), kPictureKey.end(), &rgba[i])) std::fill_n(&rgba[i], 4, std::uint8_t{0});
+  }
+  picture.width = width;
+  picture.height = height;
+  picture.pixels = std::move(rgba);
+  ++picture.version;
+  ++m_picturesDrawn;
+  return true;
 }
 
 void RenderSystem::CollectItems(const Camera& camera) {

@@ -18,11 +18,13 @@
 #include "platform/render/render_scale_governor.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/render/render_settings.hpp"
+#include "platform/render/texture.hpp"
 
 namespace platform {
 
 class Camera;
 class Device;
+class GameObject;
 class Light;
 class MeshRenderer;
 class OverlayLayer;
@@ -30,6 +32,21 @@ class ParticleEffect;
 class PointLight;
 struct QualityLevel;
 class RenderTarget;
+
+/// How a picture of one object is taken (a card's icon, a map's thumbnail).
+struct PictureShot {
+  /// Width and height of the picture in pixels (at most the window's).
+  int width = 256;
+  int height = 256;
+  /// Which way the camera looks at the object; it stands back far enough to fit all of it.
+  Vec3 viewDirection{0.6f, -0.45f, 1.0f};
+  /// Vertical field of view in degrees.
+  float fieldOfView = 30.0f;
+  /// How many times closer than the distance that fits all of it (above 1 crops a long object).
+  float zoom = 1.0f;
+  /// Where the sun's light travels.
+  Vec3 sunDirection{0.4f, -0.8f, 0.6f};
+};
 
 class RenderSystem final : public System {
  public:
@@ -102,6 +119,14 @@ class RenderSystem final : public System {
   /// Live particle effects.
   [[nodiscard]] LiveList<ParticleEffect>& GetParticleEffects() { return m_effects; }
 
+  /// Draws the shown meshes under `subject` (itself included, shown or not) alone, framed to
+  /// fit, into `picture`, see-through where nothing was drawn; false, with `picture` untouched,
+  /// when the backend draws no pixels or there is nothing to draw. Call it between frames: it
+  /// borrows the window's picture, which the next frame draws over.
+  bool DrawPicture(const GameObject& subject, const PictureShot& shot, Texture& picture);
+  /// How many pictures DrawPicture has taken.
+  [[nodiscard]] int GetPicturesDrawn() const { return m_picturesDrawn; }
+
   /// Draws the last frame again, exactly as it was handed to the backend, and shows it: what
   /// the drawing costs with no game around it (the benchmarks compare the two).
   void DrawAgain();
@@ -128,6 +153,7 @@ class RenderSystem final : public System {
   bool m_instancing = true;
   bool m_drawOnlyScreenshots = false;
   bool m_governed = false;
+  int m_picturesDrawn = 0;
   RenderScaleGovernor m_governor;
   std::chrono::steady_clock::time_point m_frameStart;
   Vec2 m_pixelSize{1280.0f, 720.0f};

@@ -37,6 +37,7 @@ bool AdService::ShowInterstitial(Event<> onClosed) {
   }
   Record("interstitial shown");
   m_screen = AdScreenKind::kInterstitial;
+  ++m_screenTurn;
   m_onClosed = std::move(onClosed);
   if (m_answer != AdAnswer::kPlayer) Finish(m_answer == AdAnswer::kWatch);
   return true;
@@ -49,6 +50,7 @@ bool AdService::ShowRewarded(Event<> onEarned, Event<> onFailed) {
   }
   Record("rewarded shown");
   m_screen = AdScreenKind::kRewarded;
+  ++m_screenTurn;
   m_watched = 0.0f;
   m_onEarned = std::move(onEarned);
   m_onFailed = std::move(onFailed);
@@ -70,6 +72,12 @@ const HouseAd* AdService::GetBannerAd() const {
   if (m_houseAds.empty()) return nullptr;
   const auto turn = static_cast<std::size_t>(std::max(0.0, m_clock.GetTime()) / kBannerTurn);
   return &m_houseAds[turn % m_houseAds.size()];
+}
+
+const HouseAd* AdService::GetScreenAd() const {
+  if (m_houseAds.empty() || m_screen == AdScreenKind::kNone || m_screen == AdScreenKind::kPrivacyForm) return nullptr;
+  // Half way round from the banner's first, so the two seldom show the same thing.
+  return &m_houseAds[(m_screenTurn + m_houseAds.size() / 2) % m_houseAds.size()];
 }
 
 void AdService::LoadAppOpen(const std::string& unit,
@@ -102,6 +110,7 @@ void AdService::ShowAppOpen(AppOpenAd& ad) {
   Record("app-open shown");
   ad.m_shown = true;
   m_screen = AdScreenKind::kAppOpen;
+  ++m_screenTurn;
   m_appOpen = ad.shared_from_this();
   ad.onFullScreenOpened.Invoke();
   ad.onImpressionRecorded.Invoke();

@@ -16,6 +16,7 @@
 #include "platform/core/event.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/system.hpp"
+#include "platform/render/texture.hpp"
 
 namespace platform {
 
@@ -92,14 +93,19 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
   bool m_destroyed = false;
 };
 
-/// One of the game's own advertisements, which the banner shows in turn.
+/// One of the game's own advertisements, which the banner and the full-screen advertisements
+/// show in turn.
 struct HouseAd {
   /// The headline: what is advertised.
   std::string title;
   /// The line under it.
   std::string line;
-  /// The colour of its picture tile.
+  /// The colour behind its picture.
   Vec4 color{0.3f, 0.55f, 0.85f, 1.0f};
+  /// What its button says ("Play now").
+  std::string action;
+  /// Its picture, drawn when first asked for; null (or no function) shows the colour alone.
+  std::function<std::shared_ptr<Texture>()> picture;
 };
 
 /// What covers the screen now.
@@ -139,6 +145,9 @@ class AdService final : public System {
   void SetHouseAds(std::vector<HouseAd> ads) { m_houseAds = std::move(ads); }
   /// The advertisement on the banner now, or none when there are none.
   [[nodiscard]] const HouseAd* GetBannerAd() const;
+  /// The advertisement on the full-screen interstitial, rewarded video or app-open advertisement
+  /// now (the next in turn each time one opens), or none.
+  [[nodiscard]] const HouseAd* GetScreenAd() const;
   /// Loads an app-open advertisement for `unit`; `done` gets it, or the error, next frame.
   void LoadAppOpen(const std::string& unit,
                    std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)> done);
@@ -182,6 +191,7 @@ class AdService final : public System {
   std::vector<PendingLoad> m_loads;
   bool m_banner = false;
   std::vector<HouseAd> m_houseAds;
+  std::size_t m_screenTurn = 0;
   AdScreenKind m_screen = AdScreenKind::kNone;
   float m_watched = 0.0f;
   Event<> m_onClosed;

@@ -1,7 +1,10 @@
-#include "content/ui/shop_scene.hpp"
+#include "content/scenes/shop_scene.hpp"
 
 #include "content/map_settings.hpp"
 #include "content/assets.hpp"
+#include "content/city_generator.hpp"
+#include "content/models/card_models.hpp"
+#include "content/models/trap_models.hpp"
 #include "content/string_tables.hpp"
 #include "content/ui/map_list_ui.hpp"
 #include "content/ui/popup_ui.hpp"
@@ -56,10 +59,17 @@ void Build(platform::Scene& scene) {
   platform::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>(platform::Vec2(1920.0f, 1080.0f));
   const ShopSettings shop = LoadShopSettings();
-  const std::vector<MapCard> cards = MapCards(shop, ReadMaps(LoadDataFile(AssetPath("maps.json"))));
-  BuildTrapBar(canvas, shop);
-  BuildShop(canvas, shop, cards);
-  BuildMapList(canvas, cards);
+  const std::vector<MapSettings> maps = ReadMaps(LoadDataFile(AssetPath("maps.json")));
+  std::vector<CityLayout> cities;
+  for (const MapSettings& map : maps) cities.push_back(GenerateCity(map));
+  RegisterTrapModels(scene.GetWorld().GetResources());
+  platform::GameObject& studio = scene.CreateObject("Picture Studio");
+  studio.SetActive(false);
+  const std::shared_ptr<CardPictures> pictures = MakeCardPictures(studio, shop, cities);
+  const std::vector<MapCard> cards = MapCards(shop, maps);
+  BuildTrapBar(canvas, shop, pictures);
+  BuildShop(canvas, shop, cards, pictures);
+  BuildMapList(canvas, cards, pictures);
   BuildPopup(canvas);
   scene.CreateObject("Tour").AddComponent<ShopTour>();
 }
