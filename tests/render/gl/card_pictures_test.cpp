@@ -19,6 +19,7 @@
 #include "platform/core/world.hpp"
 #include "platform/presentation/presentation.hpp"
 #include "platform/render/render_system.hpp"
+#include "support/offscreen_pictures.hpp"
 
 namespace {
 
@@ -77,12 +78,7 @@ class CardPicturesTest : public ::testing::Test {
 };
 
 TEST_F(CardPicturesTest, EveryTrapAndMapPictureShowsItsModelOnTheRealRenderer) {
-  platform::PresentationSettings settings;
-  settings.headless = true;
-  settings.silent = true;
-  settings.width = 400;
-  settings.height = 300;
-  std::unique_ptr<platform::Presentation> presentation = platform::Presentation::Install(world, settings);
+  std::unique_ptr<platform::Presentation> presentation = test_support::InstallOffscreen(world, 400, 300);
   ASSERT_NE(presentation, nullptr);
   if (!presentation->GetRender().IsDrawing()) GTEST_SKIP() << "no GL context on this machine";
   const std::shared_ptr<content::ui::CardPictures> pictures = Pictures();

@@ -17,6 +17,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "support/offscreen_pictures.hpp"
 
 // Mesa's software rasteriser keeps a few allocations past exit that no caller can free.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -30,12 +31,7 @@ constexpr int kHeight = 270;
 class DemoPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PresentationSettings settings;
-    settings.headless = true;
-    settings.silent = true;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    presentation = Presentation::Install(world, settings);
+    presentation = test_support::InstallOffscreen(world, kWidth, kHeight);
     ASSERT_NE(presentation, nullptr);
     if (!presentation->GetRender().IsDrawing()) GTEST_SKIP() << "no GL context on this machine";
   }

@@ -21,6 +21,7 @@
 #include "platform/render/picture_file.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "platform/render/render_system.hpp"
+#include "support/offscreen_pictures.hpp"
 
 namespace platform {
 namespace {
@@ -32,12 +33,7 @@ constexpr int kBoxes = 12;
 class PackedPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PresentationSettings settings;
-    settings.headless = true;
-    settings.silent = true;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    presentation = Presentation::Install(world, settings);
+    presentation = test_support::InstallOffscreen(world, kWidth, kHeight);
     ASSERT_NE(presentation, nullptr);
     if (!presentation->GetRender().IsDrawing()) GTEST_SKIP() << "no GL context on this machine";
     // A level with sun shadows: the shadow pass packs the boxes too.

@@ -20,6 +20,7 @@
 #include "platform/render/point_light.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "platform/render/render_system.hpp"
+#include "support/offscreen_pictures.hpp"
 
 namespace platform {
 namespace {
@@ -30,12 +31,7 @@ constexpr int kHeight = 90;
 class PointLightPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PresentationSettings settings;
-    settings.headless = true;
-    settings.silent = true;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    presentation = Presentation::Install(world, settings);
+    presentation = test_support::InstallOffscreen(world, kWidth, kHeight);
     ASSERT_NE(presentation, nullptr);
     if (!presentation->GetRender().IsDrawing()) GTEST_SKIP() << "no GL context on this machine";
     Scene& scene = world.GetActiveScene();

@@ -16,6 +16,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "platform/render/render_system.hpp"
+#include "support/offscreen_pictures.hpp"
 
 namespace platform {
 namespace {
@@ -39,12 +40,7 @@ bool EveryBlockOneColour(const std::vector<std::uint8_t>& rgba) {
 
 TEST(UpscalePictureTest, AWholeFactorRepeatsPixelsAndOtherFactorsBlend) {
   World world;
-  PresentationSettings settings;
-  settings.headless = true;
-  settings.silent = true;
-  settings.width = kWidth;
-  settings.height = kHeight;
-  const std::unique_ptr<Presentation> presentation = Presentation::Install(world, settings);
+  const std::unique_ptr<Presentation> presentation = test_support::InstallOffscreen(world, kWidth, kHeight);
   ASSERT_NE(presentation, nullptr);
   if (!presentation->GetRender().IsDrawing()) GTEST_SKIP() << "no GL context on this machine";
   Scene& scene = world.GetActiveScene();
