@@ -217,8 +217,9 @@ void BuildGame(platform::Scene& scene) {
   ui::AddAchievementIcons(world.GetResources(), icons);
   BuildTraps(scene, shopSettings, LoadTrapTuning());
 
+  // Both canvases keep their whole layout inside the window from 4:3 to 21:9.
   GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.AddComponent<platform::Canvas>(kCanvasSize);
+  canvas.AddComponent<platform::Canvas>(kCanvasSize).SetFitsWhole(true);
   Screens screens = BuildScreens(canvas);
   BuildComboBar(*screens.level, data.comboBarSpeed);
   traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings);
@@ -229,7 +230,9 @@ void BuildGame(platform::Scene& scene) {
   // The progress and settings panels are laid out in their own reference size and draw over the
   // screens, with the gold counter on top of everything the coins fly from.
   GameObject& panelCanvas = scene.CreateObject("Panel Canvas");
-  panelCanvas.AddComponent<platform::Canvas>(ui::kReference).SetSortOrder(1);
+  platform::Canvas& panelLayout = panelCanvas.AddComponent<platform::Canvas>(ui::kReference);
+  panelLayout.SetSortOrder(1);
+  panelLayout.SetFitsWhole(true);
   progress::DailyMission& missions = ui::BuildMissionsPanel(panelCanvas, panels, screens.missionsBadge);
   progress::Achievement& achievements = ui::BuildAchievementsPanel(panelCanvas, panels, screens.achievementsBadge);
   settings::Setting& setting = ui::BuildSettingsPanel(panelCanvas, panels, nullptr);
