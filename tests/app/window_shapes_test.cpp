@@ -106,4 +106,20 @@ TEST_F(WindowShapesTest, EveryScreenFitsAndNoButtonCoversAnother) {
   }
 }
 
+TEST_F(WindowShapesTest, TheResultPanelsRowsKeepClearOfTheCollectButton) {
+  // Less than this between a row and the button reads as one block.
+  constexpr float kMinGap = 16.0f;
+  test_support::Restore(g, true);
+  test_support::LeaveWithAReward(g);
+  ASSERT_TRUE(g.Shown(test_support::Path(test_support::kResult, "Result Panel/Card/Collect")));
+  const platform::Rect collect = VisibleRect(g.At(test_support::Path(test_support::kResult, "Result Panel/Card/Collect")));
+  for (const char* row : {"Floors", "Buildings", "Planes", "Trap points"}) {
+    SCOPED_TRACE(row);
+    const platform::Rect seen = VisibleRect(g.At(test_support::Path(test_support::kResult, std::string("Result Panel/Card/") + row)));
+    EXPECT_GE(seen.min.y - collect.max.y, kMinGap);
+  }
+  EXPECT_EQ(g.TextAt(test_support::Path(test_support::kResult, "Result Panel/Card/Trap points/Name")), "Trap points")
+      << "the row counts points, not traps";
+}
+
 }  // namespace
