@@ -1,5 +1,6 @@
 // Every screen of the game in windows of every landscape shape the game runs in, from 4:3 to
-// 21:9: what a screen shows lies inside the window, and none of its buttons lies over another.
+// 21:9, and in a portrait one: what a screen shows lies inside the window, and none of its
+// buttons lies over another.
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,8 @@ void Collect(platform::GameObject& object, std::vector<platform::GameObject*>& p
   for (std::size_t i = 0; i < object.GetChildCount(); ++i) Collect(*object.GetChild(i), painted);
 }
 
-/// The window sizes the game is played in: 16:9, 20:9, 4:3, 21:9.
-constexpr platform::Vec2 kWindows[] = {{1280.0f, 720.0f}, {2400.0f, 1080.0f}, {1024.0f, 768.0f}, {2560.0f, 1080.0f}};
+/// The window sizes the game is played in: 16:9, 20:9, 4:3, 21:9, and a portrait one.
+constexpr platform::Vec2 kWindows[] = {{1280.0f, 720.0f}, {2400.0f, 1080.0f}, {1024.0f, 768.0f}, {2560.0f, 1080.0f}, {720.0f, 1280.0f}};
 
 class WindowShapesTest : public ::testing::Test {
  protected:

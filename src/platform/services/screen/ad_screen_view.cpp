@@ -37,6 +37,7 @@ AdScreenView& AdScreenView::Install(World& world, AdService& service) {
   root.SetActive(false);
   Canvas& canvas = root.AddComponent<Canvas>(Vec2(1280.0f, 720.0f));
   canvas.SetSortOrder(kSortOrder);
+  canvas.SetFitsWhole(true);  // the card stays whole in a narrow window too
   AdScreenView& view = root.AddComponent<AdScreenView>();
   view.m_service = &service;
   root.SetActive(true);
@@ -61,7 +62,9 @@ void AdScreenView::OnCreate() {
   // The bottom-right corner beside the trap bar's tabs, clear of the city's middle, the counters
   // and every button.
   GameObject& strip = root.GetScene().CreateObject("Ad Banner");
-  strip.AddComponent<Canvas>(Vec2(1280.0f, 720.0f)).SetSortOrder(kBannerSortOrder);
+  Canvas& stripLayout = strip.AddComponent<Canvas>(Vec2(1280.0f, 720.0f));
+  stripLayout.SetSortOrder(kBannerSortOrder);
+  stripLayout.SetFitsWhole(true);
   m_banner = &Element(strip, "Banner", {1.0f, 0.0f}, {-10.0f, 10.0f}, {270.0f, 64.0f}, {0.97f, 0.97f, 0.99f, 0.96f});
   GameObject& tile = Element(*m_banner, "Picture", {0.0f, 0.5f}, {6.0f, 0.0f}, {52.0f, 52.0f}, {0.3f, 0.55f, 0.85f, 1.0f});
   m_bannerTile = tile.GetComponent<Image>();
