@@ -1,6 +1,6 @@
 #pragma once
-// A car of the street: drives back and forth along it and, when a physical body hits it,
-// explodes a moment later and is gone for the rest of the run.
+// A car of the street: drives back and forth along it, turning back short of the car ahead,
+// and, when a physical body hits it, explodes a moment later and is gone for the rest of the run.
 
 #include <vector>
 
@@ -40,6 +40,8 @@ class CarControl final : public platform::Copyable<CarControl, platform::Behavio
   void OnContact(const platform::Contact& contact) override;
 
  private:
+  /// Whether another car of the street lies ahead, closer than the gap a car keeps.
+  [[nodiscard]] bool IsBlocked() const;
   /// Waits a moment after the hit, then blows the car up and hides it.
   platform::Sequence DelayExplode();
 };

@@ -12,6 +12,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/audio_control.hpp"
@@ -35,10 +36,21 @@ void OnPress(platform::Button* button, std::function<void()> handler) {
 
 bool HaveGdpr() { return services::TavroBridge::instance != nullptr && services::TavroBridge::instance->isHaveGDPR; }
 
-/// Flips an on/off setting when its label shows the other state; true when it flipped.
-bool Switch(platform::Text* text, const std::array<std::string, 2>& names, bool on) {
+/// Paints the button of the chosen option of an on/off row apart from the other one.
+void Mark(const std::array<platform::Button*, 2>& buttons, const std::array<platform::Vec4, 2>& colors, bool on) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto* image = buttons[i] != nullptr ? buttons[i]->GetGameObject().GetComponent<platform::Image>() : nullptr;
+    if (image != nullptr) image->SetColor(colors[(i == 1) == on ? 1 : 0]);
+  }
+}
+
+/// Flips an on/off setting when its label shows the other state, and marks its chosen button;
+/// true when it flipped.
+bool Switch(platform::Text* text, const std::array<std::string, 2>& names, const std::array<platform::Button*, 2>& buttons,
+            const std::array<platform::Vec4, 2>& colors, bool on) {
   if (!Shows(text, names[on ? 0 : 1])) return false;
   Label(text, names[on ? 1 : 0]);
+  Mark(buttons, colors, on);
   return true;
 }
 
@@ -65,9 +77,19 @@ void Setting::OnStart() {
   OnPress(_SoundButtons[1], [this] { ChangeSound(true); });
   OnPress(_VibrateButtons[0], [this] { ChangeVibrate(false); });
   OnPress(_VibrateButtons[1], [this] { ChangeVibrate(true); });
-  Label(_MusicText, _MusicNames[static_cast<std::size_t>(ReadLevel(base::keys::kMusic))]);
-  Label(_SoundText, _SoundNames[static_cast<std::size_t>(ReadLevel(base::keys::kSound))]);
-  Label(_VibrateText, _VibrateNames[static_cast<std::size_t>(ReadLevel(base::keys::kVibrate))]);
+  const struct {
+    platform::Text* text;
+    const std::array<std::string, 2>& names;
+    const std::array<platform::Button*, 2>& buttons;
+    const char* key;
+  } rows[] = {{_MusicText, _MusicNames, _MusicButtons, base::keys::kMusic},
+              {_SoundText, _SoundNames, _SoundButtons, base::keys::kSound},
+              {_VibrateText, _VibrateNames, _VibrateButtons, base::keys::kVibrate}};
+  for (const auto& row : rows) {
+    const bool on = ReadLevel(row.key) != 0;
+    Label(row.text, row.names[on ? 1 : 0]);
+    Mark(row.buttons, _ChoiceColors, on);
+  }
   OnPress(_LanguageButtons[0], [] { ChangeLanguage(-1); });
   OnPress(_LanguageButtons[1], [] { ChangeLanguage(1); });
   Label(_LanguageText, StringTable::kNameKey);
@@ -111,19 +133,19 @@ void Setting::ChangeSky(int _number) {
 }
 
 void Setting::ChangeMusic(bool on) {
-  if (!Switch(_MusicText, _MusicNames, on)) return;
+  if (!Switch(_MusicText, _MusicNames, _MusicButtons, _ChoiceColors, on)) return;
   WriteKey(base::keys::kMusic, on ? 1 : 0);
   if (AudioControl::ins != nullptr) AudioControl::ins->MusicOnOff(on);
 }
 
 void Setting::ChangeSound(bool on) {
-  if (!Switch(_SoundText, _SoundNames, on)) return;
+  if (!Switch(_SoundText, _SoundNames, _SoundButtons, _ChoiceColors, on)) return;
   WriteKey(base::keys::kSound, on ? 1 : 0);
   if (AudioControl::ins != nullptr) AudioControl::ins->SoundOnOff(on);
 }
 
 void Setting::ChangeVibrate(bool on) {
-  if (!Switch(_VibrateText, _VibrateNames, on)) return;
+  if (!Switch(_VibrateText, _VibrateNames, _VibrateButtons, _ChoiceColors, on)) return;
   WriteKey(base::keys::kVibrate, on ? 1 : 0);
 }
 

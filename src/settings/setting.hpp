@@ -56,6 +56,8 @@ class Setting final : public base::Controller<Setting> {
   std::array<platform::Button*, 2> _SoundButtons{};
   /// Vibrate: off, on.
   std::array<platform::Button*, 2> _VibrateButtons{};
+  /// The on/off rows' button colours: [0] an option not chosen, [1] the chosen one.
+  std::array<platform::Vec4, 2> _ChoiceColors{platform::Vec4(1.0f), platform::Vec4(1.0f)};
   /// Shows the music's current name.
   platform::Text* _MusicText = nullptr;
   /// Shows the sound's current name.

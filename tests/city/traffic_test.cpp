@@ -112,4 +112,36 @@ TEST_F(TrafficTest, ACarPastAnEndOfTheStreetTurnsBack) {
   }
 }
 
+TEST_F(TrafficTest, CarsInOneLaneNeverDriveIntoEachOther) {
+  // A second car in the fixture's street; each case starts both, and the bodies (four long)
+  // must never touch.
+  GameObject& first = Car().GetGameObject();
+  GameObject& second = world.Instantiate(first, first.GetParent());
+  const struct {
+    const char* what;
+    float secondX;
+    float secondHeading;
+    bool secondMoving;
+  } cases[] = {
+      {"head on", -40.0f, 180.0f, true},
+      {"towards a car stopped in the lane", -40.0f, 0.0f, false},
+      {"towards a car turning at the street's end", -2.0f, 0.0f, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    first.SetPosition({-60.0f, first.GetPosition().y, first.GetPosition().z});
+    first.SetEuler({0.0f, 0.0f, 0.0f});
+    second.SetPosition({c.secondX, first.GetPosition().y, first.GetPosition().z});
+    second.SetEuler({0.0f, c.secondHeading, 0.0f});
+    Car()._Moving = true;
+    second.GetComponent<city::CarControl>()->_Moving = c.secondMoving;
+    float closest = std::abs(second.GetPosition().x - first.GetPosition().x);
+    for (int frame = 0; frame < 600; ++frame) {
+      Frames(1);
+      closest = std::min(closest, std::abs(second.GetPosition().x - first.GetPosition().x));
+    }
+    EXPECT_GT(closest, 6.0f);
+  }
+}
+
 }  // namespace

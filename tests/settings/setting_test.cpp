@@ -15,6 +15,7 @@
 #include "platform/services/ad_service.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "services/tavro_bridge.hpp"
 #include "settings/language.hpp"
@@ -126,6 +127,31 @@ TEST_F(SettingTest, SwitchesActOnlyFromTheOtherState) {
   setting->_SoundButtons[1]->onClick.Invoke();
   EXPECT_TRUE(setting->SoundON());
   EXPECT_EQ(Prefs().GetInt(base::keys::kSound), 1);
+}
+
+TEST_F(SettingTest, AnOnOffRowMarksTheChosenButton) {
+  Prefs().SetInt(base::keys::kMusic, 0);
+  Prefs().SetInt(base::keys::kSound, 1);
+  Prefs().SetInt(base::keys::kVibrate, 1);
+  Start();
+  const struct {
+    const char* row;
+    const std::array<platform::Button*, 2>& buttons;
+    bool storedOn;
+  } cases[] = {{"music", setting->_MusicButtons, false}, {"sound", setting->_SoundButtons, true},
+               {"vibrate", setting->_VibrateButtons, true}};
+  const auto marked = [this](const platform::Button* button) {
+    return button->GetGameObject().GetComponent<platform::Image>()->GetColor() == setting->_ChoiceColors[1];
+  };
+  ASSERT_NE(setting->_ChoiceColors[0], setting->_ChoiceColors[1]) << "the chosen button must look different";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    for (const bool on : {c.storedOn, !c.storedOn}) {
+      if (on != c.storedOn) c.buttons[on ? 1 : 0]->onClick.Invoke();
+      EXPECT_EQ(marked(c.buttons[1]), on);
+      EXPECT_EQ(marked(c.buttons[0]), !on);
+    }
+  }
 }
 
 TEST_F(SettingTest, AStoredValueOutOfRangeIsHeldToIt) {

@@ -79,12 +79,17 @@ TEST_F(UiTest, TheCanvasScalesWithThePicture) {
     Vec2 screen;
     float match;
     float scale;
+    bool fitsWhole = false;
   };
+  // Fitting whole takes the smaller scale whatever the blend: a wide picture by its height, a
+  // tall one by its width.
   for (const Case c : {Case{{960, 540}, 0.5f, 0.5f}, Case{{3840, 2160}, 0.5f, 2.0f}, Case{{1920, 540}, 0.0f, 1.0f},
-                       Case{{1920, 540}, 1.0f, 0.5f}}) {
+                       Case{{1920, 540}, 1.0f, 0.5f}, Case{{1920, 540}, 0.0f, 0.5f, true}, Case{{960, 1080}, 1.0f, 0.5f, true},
+                       Case{{1920, 1080}, 0.5f, 1.0f, true}}) {
     Canvas& c2 = *canvas.GetComponent<Canvas>();
     c2.SetScreenSize(c.screen);
     c2.SetMatch(c.match);
+    c2.SetFitsWhole(c.fitsWhole);
     EXPECT_NEAR(c2.GetScale(), c.scale, 1e-5f);
   }
 }

@@ -69,7 +69,7 @@ constexpr float kHudRimWidth = 4.0f;
 // Gold per floor, building, plane and trap use point.
 constexpr std::array<float, city::Summary::kKinds> kRewardPerUnit = {1.0f, 10.0f, 25.0f, 0.5f};
 // Object names of the summary's rows and the keys of their captions.
-constexpr const char* kCounterNames[city::Summary::kKinds] = {"Floors", "Buildings", "Planes", "Traps used"};
+constexpr const char* kCounterNames[city::Summary::kKinds] = {"Floors", "Buildings", "Planes", "Trap points"};
 constexpr const char* kCounterKeys[city::Summary::kKinds] = {"summary.floors", "summary.buildings", "summary.planes", "summary.traps"};
 
 // The home screen and the level both hide their group on the other screen; both groups are
@@ -173,7 +173,7 @@ city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
   ui::AddText(card, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 100.0f}, ui::Key("summary.title"), 80.0f, ui::kGoldColor);
   city::Summary& summary = root.AddComponent<city::Summary>();
   for (int kind = 0; kind < city::Summary::kKinds; ++kind) {
-    const float y = -170.0f - 100.0f * static_cast<float>(kind);
+    const float y = -150.0f - 95.0f * static_cast<float>(kind);
     GameObject& row = ui::AddRect(card, kCounterNames[kind], {0.5f, 1.0f}, {0.0f, y}, {800.0f, 84.0f});
     row.AddComponent<platform::Image>(ui::kCardColor);
     ui::AddText(row, "Name", {0.0f, 0.5f}, {30.0f, 0.0f}, {330.0f, 70.0f}, ui::Key(kCounterKeys[kind]), 44.0f);
@@ -224,8 +224,9 @@ void BuildGame(platform::Scene& scene) {
   ui::AddAchievementIcons(world.GetResources(), icons);
   BuildTraps(scene, shopSettings, LoadTrapTuning());
 
+  // Both canvases keep their whole layout inside the window from 4:3 to 21:9.
   GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.AddComponent<platform::Canvas>(kCanvasSize);
+  canvas.AddComponent<platform::Canvas>(kCanvasSize).SetFitsWhole(true);
   Screens screens = BuildScreens(canvas);
   BuildComboBar(*screens.level, data.comboBarSpeed);
   traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings, pictures);
@@ -236,7 +237,9 @@ void BuildGame(platform::Scene& scene) {
   // The progress and settings panels are laid out in their own reference size and draw over the
   // screens, with the gold counter on top of everything the coins fly from.
   GameObject& panelCanvas = scene.CreateObject("Panel Canvas");
-  panelCanvas.AddComponent<platform::Canvas>(ui::kReference).SetSortOrder(1);
+  platform::Canvas& panelLayout = panelCanvas.AddComponent<platform::Canvas>(ui::kReference);
+  panelLayout.SetSortOrder(1);
+  panelLayout.SetFitsWhole(true);
   progress::DailyMission& missions = ui::BuildMissionsPanel(panelCanvas, panels, screens.missionsBadge);
   progress::Achievement& achievements = ui::BuildAchievementsPanel(panelCanvas, panels, screens.achievementsBadge);
   settings::Setting& setting = ui::BuildSettingsPanel(panelCanvas, panels, nullptr);

@@ -36,7 +36,7 @@ GameObject& MakeCanvas(platform::Scene& scene, const char* name) {
   camera.SetTag(platform::Camera::kMainTag);
   camera.AddComponent<platform::Camera>();
   GameObject& canvas = scene.CreateObject(name);
-  canvas.AddComponent<platform::Canvas>(kCanvasSize);
+  canvas.AddComponent<platform::Canvas>(kCanvasSize).SetFitsWhole(true);
   return canvas;
 }
 

@@ -79,6 +79,7 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
     setting._SeaMaterials[i] = MakePaint("Sea " + time.name, time.sea);
   }
   setting._Sea = sea;
+  setting._ChoiceColors = {colors::kBlue, colors::kAccent};
   setting._MusicButtons = music.buttons;
   setting._MusicText = music.value;
   setting._MusicNames = data.musicNames;

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.hpp"
@@ -8,6 +9,7 @@
 namespace platform {
 
 float Canvas::GetScale() const {
+  if (m_fitsWhole) return std::min(m_screen.x / m_reference.x, m_screen.y / m_reference.y);
   // Blend in log space, so halfway between a wider and a taller screen is a fair middle.
   const float byWidth = std::log(m_screen.x / m_reference.x);
   const float byHeight = std::log(m_screen.y / m_reference.y);

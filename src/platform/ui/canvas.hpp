@@ -1,6 +1,6 @@
 #pragma once
 // The root of a UI tree. Its children are laid out in a reference resolution that is scaled
-// to the picture: by width, by height, or in between.
+// to the picture: by width, by height, in between, or so that the whole of it fits.
 
 #include "platform/core/component.hpp"
 #include "platform/render/live_list.hpp"
@@ -22,6 +22,11 @@ class Canvas final : public Copyable<Canvas> {
   [[nodiscard]] float GetMatch() const { return m_match; }
   /// Sets the width/height blend.
   void SetMatch(float match) { m_match = Clamp01(match); }
+  /// Whether the whole reference rectangle fits inside the picture at every aspect (the smaller
+  /// of the width and height scales), in place of the blend.
+  [[nodiscard]] bool GetFitsWhole() const { return m_fitsWhole; }
+  /// Sets whether it fits whole.
+  void SetFitsWhole(bool fits) { m_fitsWhole = fits; }
   /// Canvases with a higher order draw on top.
   [[nodiscard]] int GetSortOrder() const { return m_sortOrder; }
   /// Sets the drawing order.
@@ -44,6 +49,7 @@ class Canvas final : public Copyable<Canvas> {
  private:
   Vec2 m_reference{1920.0f, 1080.0f};
   float m_match = 0.5f;
+  bool m_fitsWhole = false;
   int m_sortOrder = 0;
   Vec2 m_screen{1280.0f, 720.0f};
   LiveSlot m_slot;

@@ -57,6 +57,7 @@ AdScreenView& AdScreenView::Install(World& world, AdService& service) {
   root.SetActive(false);
   Canvas& canvas = root.AddComponent<Canvas>(Vec2(1280.0f, 720.0f));
   canvas.SetSortOrder(kSortOrder);
+  canvas.SetFitsWhole(true);  // the card stays whole in a narrow window too
   AdScreenView& view = root.AddComponent<AdScreenView>();
   view.m_service = &service;
   root.SetActive(true);
@@ -98,7 +99,9 @@ void AdScreenView::BuildBanner(GameObject& root) {
   // The bottom-right corner beside the trap bar's tabs, clear of the city's middle, the counters
   // and every button.
   GameObject& strip = root.GetScene().CreateObject("Ad Banner");
-  strip.AddComponent<Canvas>(Vec2(1280.0f, 720.0f)).SetSortOrder(kBannerSortOrder);
+  Canvas& stripLayout = strip.AddComponent<Canvas>(Vec2(1280.0f, 720.0f));
+  stripLayout.SetSortOrder(kBannerSortOrder);
+  stripLayout.SetFitsWhole(true);
   m_banner = &Element(strip, "Banner", {1.0f, 0.0f}, {-kBannerMargin.x, kBannerMargin.y}, kBannerSize, {0.97f, 0.97f, 0.99f, 0.97f});
   GameObject& tile = Element(*m_banner, "Tile", {0.0f, 0.5f}, {6.0f, 0.0f}, Vec2(kBannerPicture), kPlainArt);
   tile.GetComponent<Image>()->SetPointerTarget(false);

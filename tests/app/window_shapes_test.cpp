@@ -1,0 +1,126 @@
+// Every screen of the game in windows of every landscape shape the game runs in, from 4:3 to
+// 21:9, and in a portrait one: what a screen shows lies inside the window, and none of its
+// buttons lies over another.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/render_system.hpp"
+#include "platform/ui/ui_graphic.hpp"
+#include "support/screen_tour.hpp"
+
+namespace {
+
+using test_support::GameScreens;
+using test_support::Screen;
+
+/// How far (canvas units) an element may reach past the window's edge: rounding, not layout.
+constexpr float kSlack = 0.5f;
+
+/// The part of `object` the player can see: its rectangle cut by every scroll list around it.
+platform::Rect VisibleRect(const platform::GameObject& object) {
+  platform::Rect rect = object.GetComponent<platform::UiRect>()->GetCanvasRect();
+  for (const platform::GameObject* up = object.GetParent(); up != nullptr; up = up->GetParent()) {
+    if (up->GetComponent<platform::ScrollList>() != nullptr) rect = rect.Intersect(up->GetComponent<platform::UiRect>()->GetCanvasRect());
+  }
+  return rect;
+}
+
+[[nodiscard]] bool IsEmpty(const platform::Rect& rect) { return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y; }
+
+/// Whether `object` paints something or takes presses.
+[[nodiscard]] bool Paints(const platform::GameObject& object) {
+  std::vector<platform::UiGraphic*> graphics;
+  object.GetComponents(graphics);
+  for (const platform::UiGraphic* graphic : graphics) {
+    if (graphic->IsEnabled()) return true;
+  }
+  return object.GetComponent<platform::Button>() != nullptr;
+}
+
+[[nodiscard]] bool IsUnder(const platform::GameObject& object, const platform::GameObject& root) {
+  for (const platform::GameObject* up = &object; up != nullptr; up = up->GetParent()) {
+    if (up == &root) return true;
+  }
+  return false;
+}
+
+/// Every shown element under `object` that paints or takes presses.
+void Collect(platform::GameObject& object, std::vector<platform::GameObject*>& painted) {
+  if (!object.IsActiveInHierarchy()) return;
+  if (object.GetComponent<platform::UiRect>() != nullptr && Paints(object)) painted.push_back(&object);
+  for (std::size_t i = 0; i < object.GetChildCount(); ++i) Collect(*object.GetChild(i), painted);
+}
+
+/// The window sizes the game is played in: 16:9, 20:9, 4:3, 21:9, and a portrait one.
+constexpr platform::Vec2 kWindows[] = {{1280.0f, 720.0f}, {2400.0f, 1080.0f}, {1024.0f, 768.0f}, {2560.0f, 1080.0f}, {720.0f, 1280.0f}};
+
+class WindowShapesTest : public ::testing::Test {
+ protected:
+  /// Lays the UI out for a window of `size` pixels.
+  void Resize(platform::Vec2 size) {
+    g.presentation->GetRender().SetPixelSize(size);
+    g.Step();
+  }
+
+  /// Checks what `screen` shows in the window.
+  void Check(const Screen& screen) {
+    std::vector<platform::GameObject*> painted;
+    for (const std::string& root : screen.roots) Collect(g.At(root), painted);
+    std::vector<const platform::GameObject*> buttons;
+    for (const platform::GameObject* object : painted) {
+      const platform::Rect seen = VisibleRect(*object);
+      if (IsEmpty(seen)) continue;
+      const platform::Rect window = object->GetComponentInParent<platform::Canvas>()->GetRect();
+      EXPECT_TRUE(seen.min.x >= window.min.x - kSlack && seen.min.y >= window.min.y - kSlack &&
+                  seen.max.x <= window.max.x + kSlack && seen.max.y <= window.max.y + kSlack)
+          << GameScreens::PathOf(*object) << " reaches out of the window: (" << seen.min.x << ", " << seen.min.y << ")-("
+          << seen.max.x << ", " << seen.max.y << ") in " << window.max.x << " x " << window.max.y;
+      if (object->GetComponent<platform::Button>() != nullptr) buttons.push_back(object);
+    }
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+      for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+        if (IsUnder(*buttons[b], *buttons[a]) || IsUnder(*buttons[a], *buttons[b])) continue;
+        EXPECT_TRUE(IsEmpty(VisibleRect(*buttons[a]).Intersect(VisibleRect(*buttons[b]))))
+            << GameScreens::PathOf(*buttons[a]) << " overlaps " << GameScreens::PathOf(*buttons[b]);
+      }
+    }
+  }
+
+  GameScreens g;
+};
+
+TEST_F(WindowShapesTest, EveryScreenFitsAndNoButtonCoversAnother) {
+  for (const Screen& screen : test_support::AllScreens()) {
+    SCOPED_TRACE(screen.name);
+    // The way there is clicked in the first window; each window then lays the screen out anew.
+    Resize(kWindows[0]);
+    test_support::Restore(g, screen.inLevel);
+    screen.open(g);
+    for (const platform::Vec2 window : kWindows) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+      Resize(window);
+      Check(screen);
+    }
+  }
+}
+
+TEST_F(WindowShapesTest, TheResultPanelsRowsKeepClearOfTheCollectButton) {
+  // Less than this between a row and the button reads as one block.
+  constexpr float kMinGap = 16.0f;
+  test_support::Restore(g, true);
+  test_support::LeaveWithAReward(g);
+  ASSERT_TRUE(g.Shown(test_support::Path(test_support::kResult, "Result Panel/Card/Collect")));
+  const platform::Rect collect = VisibleRect(g.At(test_support::Path(test_support::kResult, "Result Panel/Card/Collect")));
+  for (const char* row : {"Floors", "Buildings", "Planes", "Trap points"}) {
+    SCOPED_TRACE(row);
+    const platform::Rect seen = VisibleRect(g.At(test_support::Path(test_support::kResult, std::string("Result Panel/Card/") + row)));
+    EXPECT_GE(seen.min.y - collect.max.y, kMinGap);
+  }
+  EXPECT_EQ(g.TextAt(test_support::Path(test_support::kResult, "Result Panel/Card/Trap points/Name")), "Trap points")
+      << "the row counts points, not traps";
+}
+
+}  // namespace
