@@ -61,7 +61,7 @@ struct TrapPlay {
   Aim aim;
 };
 
-constexpr TrapPlay kGestures[] = {
+constexpr TrapPlay kPlays[] = {
     {"LazeControl", Gesture::kHoldAndDrag, Aim::kFacade},
     {"BlackHoleControl", Gesture::kHoldAndDrag, Aim::kFacade},
     {"Monster04", Gesture::kSteer, Aim::kFacade},
@@ -72,7 +72,7 @@ constexpr TrapPlay kGestures[] = {
 };
 
 TrapPlay PlayOf(std::string_view name) {
-  for (const TrapPlay& entry : kGestures) {
+  for (const TrapPlay& entry : kPlays) {
     if (entry.name == name) return entry;
   }
   return {name, Gesture::kTap, Aim::kFacade};
