@@ -42,6 +42,8 @@ namespace {
 constexpr const char* kEmptyScene = "Empty";
 constexpr std::int64_t kHeadlessFrames = 60;
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// A headless soak draws one frame in this many (a third of a second of play).
+constexpr int kSoakDrawInterval = 20;
 
 int RunBench(const Options& options) {
   for (const bench::BenchEntry& entry : bench::AllBenches()) {
@@ -180,8 +182,9 @@ int Run(const Options& given) {
   // the same pictures on every machine.
   presentation->GetRender().SetRenderScaleGovernor(loop.fixedDt <= 0.0f);
   // Nobody watches a headless demo: it draws only the frames it is asked to picture, so it ends
-  // as soon as the machine has played it.
-  presentation->GetRender().SetDrawOnlyScreenshots(headless && options.demo);
+  // as soon as the machine has played it. A headless soak still draws now and then, so the
+  // drawing's own paths stay under its watch, at a pace set by the game rather than the pixels.
+  presentation->GetRender().SetDrawInterval(!headless ? 1 : options.demo ? 0 : options.soak ? kSoakDrawInterval : 1);
   if (recorder != nullptr) {
     loop.frameTime = [&recorder, &clock](float dt) {
       recorder->FrameTime(clock.GetFrameCount() + 1, dt);

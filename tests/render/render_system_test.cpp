@@ -246,18 +246,19 @@ class CountingBackend final : public RenderBackend {
   int& m_drawn;
 };
 
-TEST(RenderSystemDrawingTest, ARunNobodyWatchesDrawsOnlyTheFramesItPictures) {
+TEST(RenderSystemDrawingTest, ARunNobodyWatchesDrawsOneFrameInItsIntervalAndTheFramesItPictures) {
+  // Four frames with a picture asked for at the third.
   const struct {
-    bool onlyScreenshots;
+    int interval;
     int drawn;
-  } cases[] = {{false, 4}, {true, 1}};
+  } cases[] = {{1, 4}, {0, 1}, {3, 3}, {-2, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.onlyScreenshots);
+    SCOPED_TRACE(c.interval);
     test_support::LogCapture log;  // the counting backend has no pixels to write
     World world;
     int drawn = 0;
     RenderSystem& render = world.AddSystem<RenderSystem>(std::make_unique<CountingBackend>(drawn), nullptr, nullptr);
-    render.SetDrawOnlyScreenshots(c.onlyScreenshots);
+    render.SetDrawInterval(c.interval);
     world.GetActiveScene().CreateObject("camera").AddComponent<Camera>();
     for (int frame = 0; frame < 4; ++frame) {
       if (frame == 2) render.RequestScreenshot("/tmp/never-written.png");

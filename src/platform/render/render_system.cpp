@@ -150,7 +150,8 @@ void RenderSystem::EndFrame() {
   f.overlay = &m_overlay;
 
   CountStats();
-  if (m_drawOnlyScreenshots && m_screenshots.empty()) return;
+  const bool due = m_drawInterval > 0 && m_framesCollected++ % m_drawInterval == 0;
+  if (!due && m_screenshots.empty()) return;
   m_backend->Render(f);
   WriteScreenshots();
   if (m_target != nullptr) m_target->Present();

@@ -5,6 +5,7 @@
 // material, such as a building's loose debris), adds the sun's shadows, the strongest point
 // lights, the sky, the particles and the overlay layers, hands it all to a backend and writes the screenshots asked for.
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -89,9 +90,10 @@ class RenderSystem final : public System {
   /// for runs at a fixed frame time, whose pictures must not depend on the machine's speed);
   /// switching it off draws at full size again.
   void SetRenderScaleGovernor(bool on);
-  /// Draws only the frames whose picture is asked for (off by default): a run that nobody
-  /// watches then goes as fast as the game itself allows.
-  void SetDrawOnlyScreenshots(bool on) { m_drawOnlyScreenshots = on; }
+  /// Draws one frame in `frames` and every frame whose picture is asked for (1, every frame, by
+  /// default; 0 draws only the pictured ones): a run that nobody watches then goes as fast as the
+  /// game allows while its drawing still runs now and then.
+  void SetDrawInterval(int frames) { m_drawInterval = std::max(0, frames); }
   /// The share of the picture's width and height the 3D scene is drawn at now.
   [[nodiscard]] float GetRenderScale() const { return m_governed ? m_governor.GetScale() : 1.0f; }
 
@@ -151,7 +153,8 @@ class RenderSystem final : public System {
   const Device* m_device;
   bool m_drawing;
   bool m_instancing = true;
-  bool m_drawOnlyScreenshots = false;
+  int m_drawInterval = 1;
+  std::int64_t m_framesCollected = 0;
   bool m_governed = false;
   int m_picturesDrawn = 0;
   RenderScaleGovernor m_governor;
