@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,105 @@ TEST_F(SceneSyncTest, FragmentsInAFallingFloorRideItDown) {
   ASSERT_TRUE(physics.Raycast({0, 20, 0}, {0, -1, 0}, hit, PhysicsWorld::kUnlimited, 1u << 21));
   EXPECT_EQ(hit.object, &middle);
   EXPECT_NEAR(hit.point.y, 1.5f, 0.05f);
+}
+
+TEST_F(SceneSyncTest, AFallingFloorSyncsItsHolderAndNotTheFragmentsItCarries) {
+  GameObject& floor = Floor(30, 40);
+  Frames(2);
+  floor.GetComponent<RigidBody>()->SetKinematic(false);
+  Frames(10);
+  EXPECT_LT(floor.GetPosition().y, 29.9f);
+  EXPECT_EQ(physics.GetCounters().syncedTransforms, 1u);  // the holder the floor's write moved
+}
+
+TEST_F(SceneSyncTest, QueriesFindTheFragmentsOfAFallingFloorWhereTheyAreNow) {
+  // Each query looks for the middle fragment on the in-floor layer while the floor is still
+  // falling, through the place the fragment is drawn.
+  const struct {
+    const char* name;
+    std::function<GameObject*(PhysicsWorld&, Vec3)> find;
+  } cases[] = {
+      {"ray",
+       [](PhysicsWorld& p, Vec3 at) {
+         RaycastHit found;
+         const bool any = p.Raycast(at + Vec3(0, 5, 0), {0, -1, 0}, found, 6.0f, 1u << 21);
+         return any ? found.object : nullptr;
+       }},
+      {"sphere sweep",
+       [](PhysicsWorld& p, Vec3 at) {
+         RaycastHit found;
+         const bool any = p.SphereCast(at + Vec3(0, 5, 0), 0.1f, {0, -1, 0}, found, 6.0f, 1u << 21);
+         return any ? found.object : nullptr;
+       }},
+      {"overlap",
+       [](PhysicsWorld& p, Vec3 at) {
+         std::vector<Collider*> found;
+         return p.OverlapSphere(at, 0.1f, found, 1u << 21) == 1 ? &found.front()->GetGameObject() : nullptr;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& floor = Floor(30, 3);
+    Frames(2);
+    floor.GetComponent<RigidBody>()->SetKinematic(false);
+    Frames(60);
+    GameObject& middle = *floor.GetChild(0)->GetChild(1);
+    ASSERT_LT(middle.GetPosition().y, 27.0f);  // well below where it started
+    EXPECT_EQ(c.find(physics, middle.GetPosition()), &middle);
+    floor.SetActive(false);
+  }
+}
+
+TEST_F(SceneSyncTest, AFragmentFreedFromAFallingFloorStartsWhereItIsSeen) {
+  GameObject& floor = Floor(30, 5);
+  GameObject& loose = scene.CreateObject("loose");
+  Frames(2);
+  floor.GetComponent<RigidBody>()->SetKinematic(false);
+  Frames(40);
+  GameObject& fragment = *floor.GetChild(0)->GetChild(2);
+  const Vec3 seen = fragment.GetPosition();
+  ASSERT_LT(seen.y, 29.0f);  // two metres below where it started
+  fragment.SetLayer(22);
+  fragment.SetParent(&loose);
+  fragment.GetComponent<BoxCollider>()->SetTrigger(false);
+  fragment.GetComponent<RigidBody>()->SetKinematic(false);
+  Frames(1);
+  EXPECT_LT(glm::distance(fragment.GetPosition(), seen), 0.25f);  // one step of its fall at most
+  ASSERT_TRUE(physics.Raycast(fragment.GetPosition() + Vec3(0, 5, 0), {0, -1, 0}, hit, 6.0f, 1u << 22));
+  EXPECT_EQ(hit.object, &fragment);
+}
+
+TEST_F(SceneSyncTest, AFragmentLetGoByItsCarrierIsFoundWhereItIsAfterTheFloorMoves) {
+  // Ways a fragment's holder stops standing for it; the floor is then moved by game code.
+  const struct {
+    const char* name;
+    std::function<void(GameObject& holder, GameObject& fragment)> letGo;
+  } cases[] = {
+      {"the holder's collider goes", [](GameObject& holder, GameObject&) {
+         holder.GetComponent<BoxCollider>()->SetEnabled(false);
+       }},
+      {"the fragment is put under a plain object", [](GameObject& holder, GameObject& fragment) {
+         fragment.SetParent(&holder.CreateChild("plain"));
+       }},
+  };
+  float z = 0.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& floor = Floor(5, 3);
+    floor.SetPosition({0, 5, z += 10.0f});
+    GameObject& holder = *floor.GetChild(0);
+    GameObject& fragment = *holder.GetChild(1);
+    Frames(2);
+    c.letGo(holder, fragment);
+    Frames(2);
+    floor.Translate({0, 0, 3}, Space::kWorld);
+    Frames(1);
+    const Vec3 at = fragment.GetPosition();
+    ASSERT_NEAR(at.z, z + 3.0f, 1e-4f);
+    ASSERT_TRUE(physics.Raycast(at + Vec3(0, 5, 0), {0, -1, 0}, hit, 6.0f, 1u << 21));
+    EXPECT_EQ(hit.object, &fragment);
+    EXPECT_NEAR(hit.point.y, at.y + 0.5f, 1e-3f);
+  }
 }
 
 TEST_F(SceneSyncTest, AHiddenBodyLeavesAndComesBackWhereItIsNow) {

@@ -231,5 +231,34 @@ TEST_F(GameObjectTest, WatchedObjectsAreReportedOnceWhenTheyOrTheirParentsMove) 
   ExpectNear(fragment.GetPosition(), {0, -2, 0});
 }
 
+TEST_F(GameObjectTest, AnObjectLeavingItsParentsMovesUnreportedIsReportedForItsOwn) {
+  GameObject& floor = scene.CreateObject("floor");
+  GameObject& other = scene.CreateObject("other");
+  GameObject& fragment = floor.CreateChild("fragment");
+  GameObject& chip = fragment.CreateChild("chip");
+  for (GameObject* o : {&floor, &fragment, &chip}) o->SetPoseWatched(true);
+  fragment.SetParentMovesReported(false);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::vector<GameObject*> reported;
+  } cases[] = {
+      {"floor moved", [&] { floor.SetPosition({0, -1, 0}); }, {&floor, &chip}},
+      {"floor written by a system", [&] { floor.SetPoseFromSystem({0, -2, 0}, kIdentity); }, {&chip}},
+      {"fragment moved", [&] { fragment.SetLocalPosition({1, 0, 0}); }, {&fragment, &chip}},
+      {"fragment on a new layer", [&] { fragment.SetLayer(22); }, {&fragment}},
+      {"fragment under another", [&] { fragment.SetParent(&other); }, {&fragment, &chip}},
+      {"other moved", [&] { other.SetPosition({5, 0, 0}); }, {&chip}},
+  };
+  std::vector<GameObject*> moved;
+  world.TakeMovedObjects(moved);  // watching reports the current pose once
+  for (const auto& c : cases) {
+    c.change();
+    world.TakeMovedObjects(moved);
+    EXPECT_EQ(moved, c.reported) << c.name;
+  }
+  ExpectNear(fragment.GetPosition(), {6, -2, 0});  // its pose follows its parents all the same
+}
+
 }  // namespace
 }  // namespace platform

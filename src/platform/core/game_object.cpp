@@ -214,10 +214,11 @@ void GameObject::UpdateWorldPose() const {
 
 void GameObject::MarkPoseDirty(bool reportSelf) {
   if (reportSelf && m_poseWatched && !m_moveQueued) m_scene->GetWorld().QueueMoved(*this);
-  // A stale pose means everything below is stale and every watched object below is queued.
+  // A stale pose means everything below is stale and every watched object below is queued (but
+  // those that leave their parent's moves unreported).
   if (m_poseDirty) return;
   m_poseDirty = true;
-  for (auto& child : m_children) child->MarkPoseDirty(true);
+  for (auto& child : m_children) child->MarkPoseDirty(child->m_parentMovesReported);
 }
 
 void GameObject::MarkScaleChanged() {

@@ -119,8 +119,9 @@ class GameObject {
   void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
   /// Sets world position and rotation together.
   void SetPositionAndRotation(Vec3 position, Quat rotation);
-  /// Sets the world pose without reporting this object as moved (descendants are reported);
-  /// for the system that computed the pose, such as physics writing a body's pose back.
+  /// Sets the world pose without reporting this object as moved (descendants are reported, but
+  /// for those that leave their parent's moves unreported); for the system that computed the
+  /// pose, such as physics writing a body's pose back.
   void SetPoseFromSystem(Vec3 position, Quat rotation);
 
   /// Local +Z in world space.
@@ -156,6 +157,10 @@ class GameObject {
   void SetPoseWatched(bool watched);
   /// Whether pose and layer changes are reported.
   [[nodiscard]] bool IsPoseWatched() const { return m_poseWatched; }
+  /// Whether a watched object is reported when it moves only because a parent moved (it is by
+  /// default); its own moves, a new parent and a new layer are always reported. For a system that
+  /// follows the parent instead.
+  void SetParentMovesReported(bool reported) { m_parentMovesReported = reported; }
   /// Hands the physics its record of this object (null when it keeps none), reached without a
   /// search; the object's pose is watched while there is one.
   void SetPhysicsNode(PhysicsNode* node);
@@ -263,6 +268,7 @@ class GameObject {
   bool m_moveQueued = false;
   bool m_destroyQueued = false;
   bool m_scaleChanged = true;
+  bool m_parentMovesReported = true;
 
   GameObject* m_parent = nullptr;
   PhysicsNode* m_physicsNode = nullptr;

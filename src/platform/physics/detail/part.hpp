@@ -15,15 +15,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/detail/physics_node.hpp"
 #include "platform/physics/layer_collision_matrix.hpp"
 
 namespace platform::physics_detail {
 
 class BodyState;
 class ColliderState;
-
-/// The slot of a body or part that is in no list.
-inline constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
 class Part {
  public:

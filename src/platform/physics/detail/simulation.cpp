@@ -20,6 +20,25 @@ constexpr int kPoolSize = 1 << 14;
 
 bool SameScale(Vec3 a, Vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-6f))); }
 
+// The parts placed in the frame of the node's own object: its body's halves and its colliders
+// that belong to no body.
+template <class Visit>
+void ForEachOwnPart(const PhysicsNode& node, Visit visit) {
+  if (node.body != nullptr) {
+    visit(node.body->solid);
+    visit(node.body->triggers);
+  }
+  for (ColliderState* collider = node.colliders; collider != nullptr; collider = collider->nextOnObject) {
+    if (collider->part == &collider->StaticPart()) visit(*collider->part);
+  }
+}
+
+// The object whose frame places the part, or null for a static part with no member left.
+const GameObject* FrameObjectOf(const Part& part) {
+  if (part.body != nullptr) return &part.body->owner.GetGameObject();
+  return part.members.empty() ? nullptr : &part.members.front()->owner.GetGameObject();
+}
+
 // Lists of bodies or parts where each knows its slot, so that leaving costs the same in a big city.
 template <class T>
 void AddTo(std::vector<T*>& list, T& item, std::size_t T::*slot) {
@@ -93,6 +112,7 @@ bool Simulation::SetSettings(const PhysicsSettings& settings) {
 PhysicsNode& Simulation::NodeOf(GameObject& object) {
   if (PhysicsNode* node = object.GetPhysicsNode()) return *node;
   auto& owned = m_nodes.emplace_back(std::make_unique<PhysicsNode>());
+  owned->object = &object;
   owned->slot = m_nodes.size() - 1;
   object.SetPhysicsNode(owned.get());
   return *owned;
@@ -101,6 +121,9 @@ PhysicsNode& Simulation::NodeOf(GameObject& object) {
 void Simulation::ReleaseNode(GameObject& object) {
   PhysicsNode* node = object.GetPhysicsNode();
   if (node == nullptr || node->body != nullptr || node->colliders != nullptr) return;
+  if (node->carrier != nullptr) Uncarry(*node);
+  while (!node->carried.empty()) Uncarry(*node->carried.back());
+  if (node->recheck) std::erase(m_recheck, node);
   object.SetPhysicsNode(nullptr);
   // The last node takes the slot left free.
   const std::size_t slot = node->slot;
@@ -282,18 +305,26 @@ void Simulation::Sync() {
   m_pending.clear();
   for (Part* part : m_dirtyParts) Rebuild(*part);
   m_dirtyParts.clear();
+  for (PhysicsNode* node : m_recheck) UpdateCarried(*node);
+  m_recheck.clear();
 }
 
 void Simulation::SyncMoved(GameObject& object) {
-  const PhysicsNode* node = object.GetPhysicsNode();
+  PhysicsNode* node = object.GetPhysicsNode();
   if (node == nullptr) return;
   ++m_syncedSinceStep;
   if (node->body != nullptr) BodyMoved(*node->body);
-  // Most moves are carried ones (fragments riding their falling floor): their scale is left alone.
+  // Most moves leave the scale alone (a floor written back as it falls): it is not worked out.
   const bool rescaled = object.TakeScaleChange();
   for (ColliderState* collider = node->colliders; collider != nullptr; collider = collider->nextOnObject) {
     ColliderMoved(*collider, node->body, rescaled);
   }
+  // The nodes it carries may need shapes at the new scale: they are synced as if reported.
+  if (rescaled) {
+    for (PhysicsNode* carried : node->carried) SyncMoved(*carried->object);
+  }
+  CarrierMoved(*node);
+  Recheck(*node);  // a new parent, layer or pose may change whether it is carried
 }
 
 void Simulation::BodyMoved(BodyState& body) {
@@ -423,6 +454,7 @@ void Simulation::Detach(ColliderState& collider) {
 
 void Simulation::Rebuild(Part& part) {
   part.dirty = false;
+  if (const GameObject* frameObject = FrameObjectOf(part)) Recheck(*frameObject->GetPhysicsNode());
   TakeOut(part);
   if (part.members.empty()) {
     part.Empty(m_emptyShape);
@@ -438,8 +470,7 @@ void Simulation::Rebuild(Part& part) {
     PutIn(part);
     return;
   }
-  const GameObject& frameObject =
-      part.body != nullptr ? part.body->owner.GetGameObject() : part.members.front()->owner.GetGameObject();
+  const GameObject& frameObject = *FrameObjectOf(part);
   const btTransform frame = RigidFrame(frameObject);
   if (!IsFinite(frame)) {
     Log::Error("'" + frameObject.GetName() + "' has a pose that is not finite; it stays out of physics");
@@ -548,10 +579,21 @@ void Simulation::Place(Part& part, const btTransform& frame) {
 
 void Simulation::RefreshBounds(std::uint32_t mask) {
   if ((mask & m_staleLayers) == 0) return;
+  // What the moved carriers carry joins the stale parts.
+  std::uint32_t stillStale = 0;
+  for (std::size_t i = 0; i < m_movedCarriers.size();) {
+    PhysicsNode& carrier = *m_movedCarriers[i];
+    if ((carrier.carriedLayers & mask) == 0) {
+      stillStale |= carrier.carriedLayers;
+      ++i;
+      continue;
+    }
+    for (PhysicsNode* node : carrier.carried) MarkStaleParts(*node);
+    RemoveFrom(m_movedCarriers, carrier, &PhysicsNode::movedSlot);  // slot i now holds one not yet seen
+  }
   // These parts pair with nothing, so the search for new pairs that goes with each update is
   // left out: the tree alone is brought up to date.
   m_broadphase->m_deferedcollide = true;
-  std::uint32_t stillStale = 0;
   for (std::size_t i = 0; i < m_stale.size();) {
     Part& part = *m_stale[i];
     if ((part.layers & mask) == 0) {
@@ -559,8 +601,7 @@ void Simulation::RefreshBounds(std::uint32_t mask) {
       ++i;
       continue;
     }
-    const GameObject& frameObject =
-        part.body != nullptr ? part.body->owner.GetGameObject() : part.members.front()->owner.GetGameObject();
+    const GameObject& frameObject = *FrameObjectOf(part);
     const btTransform frame = RigidFrame(frameObject);
     if (IsFinite(frame)) {
       part.object.setWorldTransform(frame * part.offset);
@@ -572,6 +613,75 @@ void Simulation::RefreshBounds(std::uint32_t mask) {
   }
   m_broadphase->m_deferedcollide = false;
   m_staleLayers = stillStale;
+}
+
+// --- Carried nodes ------------------------------------------------------------------------------
+
+bool Simulation::CanBeCarried(const PhysicsNode& node) {
+  const GameObject* parent = node.object->GetParent();
+  const PhysicsNode* carrier = parent != nullptr ? parent->GetPhysicsNode() : nullptr;
+  // A carrier stands for what it carries only while its own moves are reported.
+  if (carrier == nullptr || carrier->carrier != nullptr) return false;
+  if (node.body != nullptr && (node.body->IsDynamic() || !node.body->solid.members.empty())) return false;
+  for (const ColliderState* collider = node.colliders; collider != nullptr; collider = collider->nextOnObject) {
+    // One waiting to be placed may go anywhere; one in a body further up moves with that body.
+    if (collider->pending || collider->part == nullptr) return false;
+    if (collider->part->role != Part::Role::kStatic && collider->part->body != node.body) return false;
+  }
+  bool lone = true;
+  ForEachOwnPart(node, [&lone](const Part& part) { lone = lone && (part.members.empty() || IsLone(part)); });
+  return lone;
+}
+
+void Simulation::Recheck(PhysicsNode& node) {
+  if (node.recheck) return;
+  node.recheck = true;
+  m_recheck.push_back(&node);
+}
+
+void Simulation::UpdateCarried(PhysicsNode& node) {
+  node.recheck = false;
+  PhysicsNode* carrier = CanBeCarried(node) ? node.object->GetParent()->GetPhysicsNode() : nullptr;
+  if (carrier != node.carrier) {
+    if (node.carrier != nullptr) Uncarry(node);
+    if (carrier != nullptr) Carry(node, *carrier);
+  }
+  if (carrier == nullptr) return;
+  // Its layers may be new: a query on them must bring it up to date after its carrier moves.
+  ForEachOwnPart(node, [carrier](const Part& part) { carrier->carriedLayers |= part.layers; });
+  if (carrier->movedSlot != kNoSlot) m_staleLayers |= carrier->carriedLayers;
+}
+
+void Simulation::Carry(PhysicsNode& node, PhysicsNode& carrier) {
+  while (!node.carried.empty()) Uncarry(*node.carried.back());
+  node.carrier = &carrier;
+  AddTo(carrier.carried, node, &PhysicsNode::carriedSlot);
+  node.object->SetParentMovesReported(false);
+}
+
+void Simulation::Uncarry(PhysicsNode& node) {
+  PhysicsNode& carrier = *node.carrier;
+  // Its carrier may have moved since a query last placed it.
+  if (carrier.movedSlot != kNoSlot) MarkStaleParts(node);
+  RemoveFrom(carrier.carried, node, &PhysicsNode::carriedSlot);
+  if (carrier.carried.empty()) {
+    carrier.carriedLayers = 0;
+    RemoveFrom(m_movedCarriers, carrier, &PhysicsNode::movedSlot);
+  }
+  node.carrier = nullptr;
+  node.object->SetParentMovesReported(true);
+}
+
+void Simulation::CarrierMoved(PhysicsNode& node) {
+  if (node.carried.empty()) return;
+  AddTo(m_movedCarriers, node, &PhysicsNode::movedSlot);
+  m_staleLayers |= node.carriedLayers;
+}
+
+void Simulation::MarkStaleParts(const PhysicsNode& node) {
+  ForEachOwnPart(node, [this](Part& part) {
+    if (IsLone(part)) MarkStale(part);
+  });
 }
 
 BodyState* Simulation::OwnerOf(const GameObject& object) const {
@@ -687,7 +797,9 @@ void Simulation::WriteBack() {
 }
 
 void Simulation::Write(BodyState& body, const btTransform& frame) {
-  body.owner.GetGameObject().SetPoseFromSystem(FromBt(frame.getOrigin()), FromBt(frame.getRotation()));
+  GameObject& object = body.owner.GetGameObject();
+  object.SetPoseFromSystem(FromBt(frame.getOrigin()), FromBt(frame.getRotation()));
+  CarrierMoved(*object.GetPhysicsNode());
 }
 
 // --- Contacts -----------------------------------------------------------------------------------

@@ -10,6 +10,11 @@
 // and broadphase bounds go stale, since no pair reads them, and a query whose mask takes in its
 // layers brings them up to date first. Anything that could let it pair (a new layer, matrix,
 // shape, kind or body) reassembles the part, which puts it into the broadphase afresh.
+//
+// An object made only of such parts under a parent the physics knows (a fragment under its
+// floor's holder) goes further: it is carried by its parent's node, the world stops reporting
+// the moves it makes with its parent, and a move of the parent marks all it carries stale at
+// once. A falling floor then costs its body and its holder, however many fragments ride it.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -117,6 +122,21 @@ class Simulation {
   void AddDynamic(BodyState& body);
   void RemoveDynamic(BodyState& body);
 
+  /// Whether `node` can leave its moves with its parent to its parent's node: its parts pair with
+  /// nothing and are placed in its own frame, and the parent's node is carried by none.
+  [[nodiscard]] static bool CanBeCarried(const PhysicsNode& node);
+  /// Looks at `node` again, at the end of the sync, for whether it is carried.
+  void Recheck(PhysicsNode& node);
+  /// Carries `node` by its parent's node, or stops carrying it, as it now stands.
+  void UpdateCarried(PhysicsNode& node);
+  void Carry(PhysicsNode& node, PhysicsNode& carrier);
+  /// Stops carrying `node`: the world reports its moves again.
+  void Uncarry(PhysicsNode& node);
+  /// What `node` carries lags behind its move until a query whose mask takes in its layers.
+  void CarrierMoved(PhysicsNode& node);
+  /// Leaves the poses of the lone parts of `node` to the next query that asks for them.
+  void MarkStaleParts(const PhysicsNode& node);
+
   /// The nearest joined body at or above `object`.
   [[nodiscard]] BodyState* OwnerOf(const GameObject& object) const;
   /// The shape frame of `collider` relative to the owner frame of `part`.
@@ -164,7 +184,11 @@ class Simulation {
   std::vector<Part*> m_dirtyParts;
   std::vector<Part*> m_woken;
   std::vector<Part*> m_stale;
-  /// The layers of the stale parts (or more: a part taken out leaves its layers here).
+  /// Carriers that moved since a query last placed what they carry.
+  std::vector<PhysicsNode*> m_movedCarriers;
+  std::vector<PhysicsNode*> m_recheck;
+  /// The layers of the stale parts and of what the moved carriers carry (or more: a part taken
+  /// out leaves its layers here).
   std::uint32_t m_staleLayers = 0;
   std::vector<GameObject*> m_moved;
   std::vector<Collider*> m_scratchColliders;
