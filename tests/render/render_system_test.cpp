@@ -187,6 +187,36 @@ TEST_F(RenderSystemTest, TheStrongestPointLightsInViewLightTheFrameAndFlashesFad
   EXPECT_TRUE(lit().empty());
 }
 
+TEST_F(RenderSystemTest, ABoxAndALightOfTheSameReachAreCulledAlike) {
+  // The camera at -Z looks along +Z; each place holds a box and a light reaching as far as it.
+  struct Case {
+    const char* name;
+    Vec3 place;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 10}, true},
+      {"behind", {0, 0, -40}, false},
+      {"far to the left", {-60, 0, 0}, false},
+      {"above, out of view", {0, 60, 0}, false},
+      {"straddling the top edge", {0, 11.8f, 0}, true},  // the view's top lies 11.55 up there
+  };
+  device.SetQualityLevel(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshRenderer& box = AddBox(c.place, red);
+    GameObject& lamp = world.GetActiveScene().CreateObject("light");
+    lamp.SetPosition(c.place);
+    lamp.AddComponent<PointLight>().SetRange(0.5f);  // the unit box's half size
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(render.GetFrame().items.size(), c.seen ? 1u : 0u);
+    EXPECT_EQ(render.GetFrame().pointLights.size(), c.seen ? 1u : 0u);
+    world.Destroy(box.GetGameObject());
+    world.Destroy(lamp);
+    world.Step(1.0f / 60.0f);
+  }
+}
+
 TEST_F(RenderSystemTest, OpaqueBatchesComeNearestFirstAndSeeThroughOnesFarthestFirst) {
   const auto glass = [](float alpha) {
     auto m = std::make_shared<Material>();

@@ -138,8 +138,9 @@ void RenderSystem::EndFrame() {
     const Light* sun = m_lights.Items().empty() ? nullptr : m_lights.Items().front();
     f.sunDirection = sun != nullptr ? sun->GetDirection() : Vec3(0.0f, -1.0f, 0.0f);
     f.sunColor = sun != nullptr ? sun->GetColor() * sun->GetIntensity() : Vec3(0.0f);
-    CollectItems(*camera);
-    CollectPointLights(Quality().pointLights);
+    const Planes planes = FrustumPlanes(f.projection * f.view);
+    CollectItems(*camera, planes);
+    CollectPointLights(Quality().pointLights, planes);
     Batch(f.items, f.batches, true);
     if (sun != nullptr && sun->GetShadows()) FitShadow();
     CollectParticles();
@@ -215,10 +216,9 @@ bool RenderSystem::DrawPicture(const GameObject& subject, const PictureShot& sho
   return true;
 }
 
-void RenderSystem::CollectItems(const Camera& camera) {
+void RenderSystem::CollectItems(const Camera& camera, const Planes& planes) {
   const QualityLevel quality = Quality();
   const float reach = std::min(camera.GetFarClip(), quality.drawDistance);
-  const Planes planes = FrustumPlanes(m_frame.projection * m_frame.view);
   const Vec3 eye = m_frame.cameraPosition;
   for (const MeshRenderer* renderer : m_renderers.Items()) {
     const MeshFilter* filter = renderer->GetFilter();
@@ -304,9 +304,8 @@ void RenderSystem::FitShadow() {
   Batch(f.casters, f.casterBatches, false);
 }
 
-void RenderSystem::CollectPointLights(int most) {
+void RenderSystem::CollectPointLights(int most, const Planes& planes) {
   if (most <= 0) return;
-  const Planes planes = FrustumPlanes(m_frame.projection * m_frame.view);
   const Vec3 eye = m_frame.cameraPosition;
   // How much a light shows: its brightness, less the farther the camera stands from its reach.
   std::vector<std::pair<float, PointLightInstance>> seen;

@@ -6,6 +6,7 @@
 // lights, the sky, the particles and the overlay layers, hands it all to a backend and writes the screenshots asked for.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -140,10 +141,12 @@ class RenderSystem final : public System {
 
  private:
   [[nodiscard]] QualityLevel Quality() const;
-  void CollectItems(const Camera& camera);
+  // The six inward planes of the camera's view, built once a frame for all that is culled by it.
+  using Planes = std::array<Vec4, 6>;
+  void CollectItems(const Camera& camera, const Planes& planes);
   void Batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool inDrawingOrder) const;
   void FitShadow();
-  void CollectPointLights(int most);
+  void CollectPointLights(int most, const Planes& planes);
   void CollectParticles();
   void CountStats();
   void WriteScreenshots();

@@ -162,7 +162,7 @@ class Backend final : public RenderBackend {
   void ForgetExpiredMeshes();
 
   Pass m_litPass, m_shadowPass;
-  Program m_sky, m_particle, m_flat;
+  Program m_sky, m_particle, m_flat, m_plain;
   std::unordered_map<const Mesh*, GpuMesh> m_meshes;
   std::unordered_map<const Texture*, GpuTexture> m_textures;
   std::vector<float> m_staging;
@@ -211,7 +211,8 @@ bool Backend::Init() {
       !BuildPass(m_shadowPass, "shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !m_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) ||
-      !m_flat.Build("flat", shaders::kFlatVertex, shaders::kFlatFragment)) {
+      !m_flat.Build("flat", shaders::kFlatVertex, shaders::kFlatFragment) ||
+      !m_plain.Build("plain", shaders::kFlatVertex, shaders::kPlainFragment)) {
     return false;
   }
   glGenBuffers(1, &m_instanceBuffer);
@@ -575,9 +576,12 @@ void Backend::RenderOverlay(const FrameData& frame) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  m_flat.Use();
-  glUniform2fv(m_flat.Uniform("uPixelSize"), 1, glm::value_ptr(frame.pixelSize));
+  for (const Program* program : {&m_plain, &m_flat}) {
+    program->Use();
+    glUniform2fv(program->Uniform("uPixelSize"), 1, glm::value_ptr(frame.pixelSize));
+  }
   glUniform1i(m_flat.Uniform("uTexture"), 0);
+  const Program* current = &m_flat;
   glBindVertexArray(m_flatVao);
   glBindBuffer(GL_ARRAY_BUFFER, m_flatVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.GetVertices().size() * sizeof(Vertex2D)),
@@ -595,7 +599,13 @@ void Backend::RenderOverlay(const FrameData& frame) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, TextureOf(command.texture));
+    const GLuint texture = TextureOf(command.texture);
+    const Program* program = texture == m_white ? &m_plain : &m_flat;
+    if (program != current) {
+      current = program;
+      current->Use();
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(command.firstIndex * sizeof(std::uint32_t)));
   }

@@ -121,18 +121,21 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = corner;
+  // The far point's direction from the camera, times the far point's w: that product runs
+  // straight across the screen, so it is found at the corners only and only normalised per pixel.
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vDirection = (far.xyz - uCameraPosition * far.w) * sign(far.w);
   gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -141,8 +144,7 @@ uniform vec3 uSunDirection;
 uniform vec2 uSun;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+  vec3 dir = normalize(vDirection);
   vec3 color = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
                             : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
   float toward = dot(dir, -uSunDirection);
@@ -210,6 +212,14 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// The overlay's untextured panels: a software renderer spares a texel fetch for every pixel.
+const char* const kPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace platform::gl::shaders

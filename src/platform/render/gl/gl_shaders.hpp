@@ -24,5 +24,7 @@ extern const char* const kParticleFragment;
 /// Flat textured triangles in pixels.
 extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;
+/// Flat untextured triangles: their colour alone.
+extern const char* const kPlainFragment;
 
 }  // namespace platform::gl::shaders
