@@ -5,15 +5,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/worker_threads.hpp"
+
 namespace content {
 
 BuildingCut CutBuilding(const BuildingLayout& building, const FloorSettings& settings) {
   BuildingCut floors;
   floors.reserve(static_cast<std::size_t>(building.floors));
+  // The floors under the top one are the same boxes: their grids are set up once.
+  BoxFracturer fracturer;
   for (int k = 0; k < building.floors; ++k) {
     FloorCut& floor = floors.emplace_back();
     floor.plan = PlanFloor(building, k, settings);
-    floor.fragments = FractureFloor(floor.plan, FloorSeed(building, k));
+    floor.fragments = FractureFloor(floor.plan, FloorSeed(building, k), fracturer);
   }
   return floors;
 }
@@ -39,10 +43,11 @@ CityCutter::CityCutter(std::vector<CityLayout> cities, const FloorSettings& sett
     m_cuts[c].buildings.resize(m_cities[c].buildings.size());
     m_left[c] = m_cities[c].buildings.size();
   }
-  // One core is left to the game's own frames.
-  const std::size_t workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, m_jobs.size());
+  // One core is left to the game's own frames, which come before the cutting.
+  const std::size_t workers = std::min<std::size_t>(platform::BackgroundThreads(), m_jobs.size());
   for (std::size_t w = 0; w < workers; ++w) {
     m_workers.emplace_back([this](const std::stop_token& stop) {
+      platform::RunBehindFrames();
       while (!stop.stop_requested() && CutNext()) {
       }
     });

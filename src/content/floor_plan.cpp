@@ -171,18 +171,23 @@ std::uint32_t FloorSeed(const BuildingLayout& building, int floor) {
   return building.seed ^ (static_cast<std::uint32_t>(floor + 1) * 0x9E3779B9u);
 }
 
-std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t seed) {
+std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t seed, BoxFracturer& fracturer) {
   std::vector<FloorFragment> fragments;
   fragments.reserve(static_cast<std::size_t>(plan.GetFragmentCount()));
   for (std::size_t k = 0; k < plan.pieces.size(); ++k) {
     const FloorPiece& piece = plan.pieces[k];
     const std::uint32_t pieceSeed = seed ^ (static_cast<std::uint32_t>(k + 1) * 0x85EBCA6Bu);
-    for (Fragment& cell : FractureBox(piece.box, piece.fragmentCount, pieceSeed)) {
+    for (Fragment& cell : fracturer.Cut(piece.box, piece.fragmentCount, pieceSeed)) {
       PaintFacade(cell.mesh, cell.center, piece.box, plan);
       fragments.push_back({static_cast<int>(k), std::move(cell)});
     }
   }
   return fragments;
+}
+
+std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t seed) {
+  BoxFracturer fracturer;
+  return FractureFloor(plan, seed, fracturer);
 }
 
 }  // namespace content

@@ -79,8 +79,10 @@ float WindowPitch(float length, const FloorSettings& settings);
 FloorPlan PlanFloor(const BuildingLayout& building, int floor, const FloorSettings& settings = {});
 /// The seed a floor's fragments are cut with: every floor of a city breaks its own way.
 std::uint32_t FloorSeed(const BuildingLayout& building, int floor);
-/// Every piece of `plan` cut into its fragments, piece by piece in order, painted like the piece
-/// on the faces it kept and bare on its cuts.
+/// Every piece of `plan` cut into its fragments with `fracturer`, piece by piece in order, painted
+/// like the piece on the faces it kept and bare on its cuts.
+std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t seed, BoxFracturer& fracturer);
+/// FractureFloor with a fracturer of the floor's own.
 std::vector<FloorFragment> FractureFloor(const FloorPlan& plan, std::uint32_t seed);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -109,7 +110,36 @@ std::string SizeText(Vec3 size) {
 
 }  // namespace
 
-std::vector<Fragment> FractureBox(const platform::Bounds& box, int count, std::uint32_t seed) {
+struct BoxFracturer::Grid {
+  Vec3 lo;
+  Vec3 hi;
+  int count;
+  std::unique_ptr<voro::container> container;
+};
+
+BoxFracturer::BoxFracturer() = default;
+
+BoxFracturer::~BoxFracturer() = default;
+
+voro::container& BoxFracturer::GridFor(const platform::Bounds& box, int count) {
+  const Vec3 lo = box.Min();
+  const Vec3 hi = box.Max();
+  for (Grid& grid : m_grids) {
+    if (grid.lo == lo && grid.hi == hi && grid.count == count) {
+      grid.container->clear();
+      return *grid.container;
+    }
+  }
+  const Vec3 size = box.Size();
+  const float blockEdge =
+      std::cbrt(size.x * size.y * size.z / std::max(1.0f, static_cast<float>(count) / kPointsPerBlock));
+  auto container = std::make_unique<voro::container>(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, Blocks(size.x, blockEdge, count),
+                                                     Blocks(size.y, blockEdge, count), Blocks(size.z, blockEdge, count),
+                                                     false, false, false, 8);
+  return *m_grids.emplace_back(Grid{lo, hi, count, std::move(container)}).container;
+}
+
+std::vector<Fragment> BoxFracturer::Cut(const platform::Bounds& box, int count, std::uint32_t seed) {
   const Vec3 size = box.Size();
   const Vec3 lo = box.Min();
   const Vec3 hi = box.Max();
@@ -124,10 +154,7 @@ std::vector<Fragment> FractureBox(const platform::Bounds& box, int count, std::u
                                 " fragments: the count must be at least 1");
   }
 
-  const float blockEdge =
-      std::cbrt(size.x * size.y * size.z / std::max(1.0f, static_cast<float>(count) / kPointsPerBlock));
-  voro::container container(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, Blocks(size.x, blockEdge, count),
-                            Blocks(size.y, blockEdge, count), Blocks(size.z, blockEdge, count), false, false, false, 8);
+  voro::container& container = GridFor(box, count);
   const std::vector<Vec3> points = SeedPoints(box, count, seed);
   for (std::size_t i = 0; i < points.size(); ++i) {
     container.put(static_cast<int>(i), points[i].x, points[i].y, points[i].z);
@@ -148,6 +175,10 @@ std::vector<Fragment> FractureBox(const platform::Bounds& box, int count, std::u
   }
   if (computed != points.size()) throw std::runtime_error("fracture: voro++ left cells of the box uncut");
   return fragments;
+}
+
+std::vector<Fragment> FractureBox(const platform::Bounds& box, int count, std::uint32_t seed) {
+  return BoxFracturer().Cut(box, count, seed);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -40,7 +41,8 @@ class ClipMakerTest : public ::testing::Test {
     platform::GameObject& object = world.GetActiveScene().CreateObject("Audio");
     maker = &object.AddComponent<ClipMaker>();
     std::shared_future<void> gate = release.get_future().share();
-    maker->Start({clip}, [gate, make = std::move(make)] {
+    maker->Start({clip}, [this, gate, make = std::move(make)] {
+      launched = true;
       gate.wait();
       return make();
     });
@@ -66,6 +68,8 @@ class ClipMakerTest : public ::testing::Test {
       world.AddSystem<platform::AudioSystem>(world.GetClock(), std::make_unique<test_support::RecordingBackend>(voices));
   std::shared_ptr<platform::AudioClip> clip = std::make_shared<platform::AudioClip>();
   std::promise<void> release;
+  // Set by the work as it begins, on its own thread.
+  std::atomic<bool> launched{false};
   ClipMaker* maker = nullptr;
   platform::AudioSource* source = nullptr;
 };
@@ -85,6 +89,16 @@ TEST_F(ClipMakerTest, ASoundPlayedBeforeItsClipIsMadeStartsOnceItIsIn) {
   world.Step(kDt);
   EXPECT_EQ(voices.size(), 1u);
   EXPECT_TRUE(source->IsPlaying());
+}
+
+// The first frame has the cores to itself: the work begins with the frame after it.
+TEST_F(ClipMakerTest, TheWorkBeginsOnceTheFirstFrameIsOut) {
+  Start(OneClip);
+  world.Step(kDt);
+  EXPECT_FALSE(launched);
+  Finish();
+  EXPECT_TRUE(launched);
+  EXPECT_TRUE(clip->ready);
 }
 
 TEST_F(ClipMakerTest, WorkThatFailsLeavesItsClipsSilentWithOneLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace content {
 namespace {
@@ -42,6 +43,28 @@ TEST(CityCutterTest, ACityCutOnTheWorkersIsTheCityCutHere) {
           EXPECT_EQ(fragments[f].cell.center, here[k].fragments[f].cell.center);
           EXPECT_EQ(fragments[f].cell.mesh.positions, here[k].fragments[f].cell.mesh.positions);
         }
+      }
+    }
+  }
+}
+
+// A building's floors share their grids; each floor comes out as it would cut on its own.
+TEST(CityCutterTest, ABuildingCutsEachFloorAsItWouldAlone) {
+  FloorSettings settings;
+  settings.maxFragments = 12;
+  for (const BuildingLayout& building : City(61, 2).buildings) {
+    const BuildingCut cut = CutBuilding(building, settings);
+    ASSERT_EQ(cut.size(), static_cast<std::size_t>(building.floors));
+    for (int k = 0; k < building.floors; ++k) {
+      SCOPED_TRACE("floor " + std::to_string(k));
+      const std::vector<FloorFragment> alone = FractureFloor(PlanFloor(building, k, settings), FloorSeed(building, k));
+      const std::vector<FloorFragment>& shared = cut[static_cast<std::size_t>(k)].fragments;
+      ASSERT_EQ(shared.size(), alone.size());
+      for (std::size_t f = 0; f < alone.size(); ++f) {
+        EXPECT_EQ(shared[f].piece, alone[f].piece);
+        EXPECT_EQ(shared[f].cell.center, alone[f].cell.center);
+        EXPECT_EQ(shared[f].cell.mesh.positions, alone[f].cell.mesh.positions);
+        EXPECT_EQ(shared[f].cell.mesh.indices, alone[f].cell.mesh.indices);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -66,6 +67,41 @@ TEST(FractureTest, SameSeedGivesTheSameCellsAndAnotherSeedOthers) {
     differs = differs || first[i].center != other[i].center;
   }
   EXPECT_TRUE(differs);
+}
+
+// A fracturer keeps each box's grid for the next cut of the same box: the cells must come out as
+// a grid of their own gives them, whatever was cut in it before and in between.
+TEST(FractureTest, AKeptGridCutsTheCellsANewGridCuts) {
+  const Bounds slab{{0, 0.15f, 0}, {5, 0.15f, 4}};
+  const Bounds wall{{0, 1.7f, -3.9f}, {5, 1.35f, 0.12f}};
+  const struct {
+    const char* what;
+    Bounds box;
+    int count;
+    std::uint32_t seed;
+  } cuts[] = {
+      {"slab, first", slab, 16, 5},
+      {"slab again, the next floor's seed", slab, 16, 6},
+      {"a wall in between", wall, 6, 6},
+      {"slab, fewer cells", slab, 9, 7},
+      {"slab, the first count again", slab, 16, 8},
+      {"wall again", wall, 6, 9},
+      {"slab moved up a floor", {{0, 3.15f, 0}, {5, 0.15f, 4}}, 16, 10},
+  };
+  BoxFracturer fracturer;
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Fragment> kept = fracturer.Cut(c.box, c.count, c.seed);
+    const std::vector<Fragment> fresh = FractureBox(c.box, c.count, c.seed);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(kept[i].center, fresh[i].center);
+      EXPECT_EQ(kept[i].volume, fresh[i].volume);
+      EXPECT_EQ(kept[i].mesh.positions, fresh[i].mesh.positions);
+      EXPECT_EQ(kept[i].mesh.normals, fresh[i].mesh.normals);
+      EXPECT_EQ(kept[i].mesh.indices, fresh[i].mesh.indices);
+    }
+  }
 }
 
 TEST(FractureTest, RefusesBoxesWithoutVolumeAndCountsBelowOne) {

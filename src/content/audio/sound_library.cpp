@@ -8,6 +8,7 @@
 #include "content/assets.hpp"
 #include "content/audio/sound_synthesis.hpp"
 #include "platform/core/resources.hpp"
+#include "platform/core/worker_threads.hpp"
 
 namespace content {
 
@@ -34,7 +35,7 @@ std::vector<NamedClip> SynthesizeTable(const SoundTable& table, std::size_t thre
     }
   };
   {
-    const std::size_t cores = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = threads > 0 ? threads : platform::UsableCores();
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < std::min(cores, jobs.size()); ++i) helpers.emplace_back(work);
     work();

@@ -27,7 +27,7 @@ struct NamedClip {
 };
 
 /// Every clip of `table`, the sounds by number and then the music, made on `threads` threads
-/// (the caller's among them; 0 means all cores).
+/// (the caller's among them; 0 means every core the game may use).
 std::vector<NamedClip> SynthesizeTable(const SoundTable& table, std::size_t threads = 0);
 /// Every clip of `table` in the audio player's form (16-bit, ready to hand to the sound device), in
 /// SynthesizeTable's order.

@@ -1,13 +1,11 @@
 #include "content/scenes/audio_builder.hpp"
 
-#include <algorithm>
-#include <thread>
-
 #include "content/audio/sound_library.hpp"
 #include "content/scenes/clip_maker.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/world.hpp"
+#include "platform/core/worker_threads.hpp"
 #include "settings/audio_control.hpp"
 
 namespace content {
@@ -15,9 +13,6 @@ namespace {
 
 // The music sits under the effects.
 constexpr float kMusicVolume = 0.45f;
-
-// The clips are made beside the scene's first frames: one core is left to the game.
-std::size_t SynthesisThreads() { return std::max(2u, std::thread::hardware_concurrency()) - 1u; }
 
 }  // namespace
 
@@ -27,7 +22,7 @@ void BuildAudio(platform::Scene& scene) {
   platform::GameObject& root = scene.CreateObject("Audio");
   root.SetActive(false);  // filled first, created after
   root.AddComponent<ClipMaker>().Start(PromiseSoundAssets(world.GetResources(), table),
-                                       [table] { return MakeAudioClips(table, SynthesisThreads()); });
+                                       [table] { return MakeAudioClips(table, platform::BackgroundThreads()); });
   auto& audio = root.AddComponent<settings::AudioControl>();
   for (const SoundSettings& sound : table.sounds) {
     settings::AudioControl::Sound& entry = audio._Sound.emplace_back();

@@ -17,9 +17,10 @@ namespace {
 
 using platform::GameObject;
 
-void AddMesh(GameObject& object, std::shared_ptr<platform::Mesh> mesh, std::shared_ptr<platform::Material> material) {
+platform::MeshRenderer& AddMesh(GameObject& object, std::shared_ptr<platform::Mesh> mesh,
+                                std::shared_ptr<platform::Material> material) {
   object.AddComponent<platform::MeshFilter>(std::move(mesh));
-  object.AddComponent<platform::MeshRenderer>(std::move(material));
+  return object.AddComponent<platform::MeshRenderer>(std::move(material));
 }
 
 // What the floors below the top one have in common, made once per building and shared, so those
@@ -44,7 +45,9 @@ void BuildFloor(GameObject& floor, const BuildingLayout& layout, int number, Flo
   for (FloorFragment& fragment : cut.fragments) {
     GameObject& object = holder.CreateChild("Fragment " + std::to_string(index++));
     object.SetLocalPosition(fragment.cell.center);
-    AddMesh(object, std::make_shared<platform::Mesh>(std::move(fragment.cell.mesh)), paint);
+    // A fragment shows only once its floor breaks; until then its piece is drawn whole, so the
+    // first frames neither draw nor upload it.
+    AddMesh(object, std::make_shared<platform::Mesh>(std::move(fragment.cell.mesh)), paint).SetEnabled(false);
     object.AddComponent<platform::RigidBody>(platform::RigidBodySettings{.kinematic = true});
   }
 

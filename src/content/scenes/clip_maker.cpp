@@ -12,11 +12,17 @@ void ClipMaker::Start(std::vector<std::shared_ptr<platform::AudioClip>> waiting,
                       std::function<std::vector<platform::AudioClip>()> make) {
   m_work = std::make_shared<Work>();
   m_work->waiting = std::move(waiting);
-  m_work->made = std::async(std::launch::async, std::move(make));
+  m_work->make = std::move(make);
 }
 
 void ClipMaker::OnUpdate() {
-  if (IsDone() || m_work->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (IsDone()) return;
+  if (!m_work->made.valid()) {
+    if (m_work->firstFrameSeen) m_work->made = std::async(std::launch::async, std::move(m_work->make));
+    m_work->firstFrameSeen = true;
+    return;
+  }
+  if (m_work->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   std::vector<std::shared_ptr<platform::AudioClip>> waiting = std::move(m_work->waiting);
   m_work->waiting.clear();
   try {
