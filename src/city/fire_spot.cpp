@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/data.hpp"
 #include "city/building_control.hpp"
 #include "city/floor_control.hpp"
 #include "platform/core/game_object.hpp"
@@ -26,10 +25,10 @@ void ShownChildren(const GameObject& parent, std::vector<const GameObject*>& spo
 }  // namespace
 
 platform::Vec3 FireSpot(const BuildingControl& building, platform::Random& random) {
-  const float still = base::Data::ins->MagnitudeLevel;
   std::vector<const GameObject*> spots;
   for (const FloorControl* floor : building._FloorControl) {
-    if (glm::length(floor->_Body->GetVelocity()) <= still) ShownChildren(*floor->GetHolder(), spots);
+    // A floor still standing, or one that came down and lies at rest: not one slowing in the air.
+    if (!floor->_ActivePhysics || floor->_Body->IsSleeping()) ShownChildren(*floor->GetHolder(), spots);
   }
   ShownChildren(building._FragmentsNeedCombinerParent->GetGameObject(), spots);
   if (!spots.empty()) return spots[static_cast<std::size_t>(random.Range(0, static_cast<int>(spots.size())))]->GetPosition();
