@@ -8,9 +8,12 @@
 // mirrored into a bare Bullet world (scene_mirror.hpp), take the same number of physics steps,
 // and the frame's draw list is drawn again and shown. The ratio of the two is what the game adds
 // over its physics and its drawing; the replay's time is kept out of the next frame's step.
+// The draw list is then drawn once more without its point lights and once more with them: the
+// two redraws say what the lights (fires, blast flashes) cost a frame.
 
 #include "bench/game_bench.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "bench/bench_stats.hpp"
 #include "bench/scene_mirror.hpp"
 #include "base/data.hpp"
+#include "base/pref_keys.hpp"
 #include "city/explosion_control.hpp"
 #include "city/map_control.hpp"
 #include "content/scenes/game_scene.hpp"
@@ -37,6 +41,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
+#include "platform/device/quality_level.hpp"
 #include "platform/files/storage.hpp"
 #include "platform/log/log.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -113,6 +118,10 @@ struct Series {
   std::vector<double> frameMs;
   std::vector<double> bareMs;
   std::vector<double> cpuMs;
+  // The frame's draw list redrawn with and without its point lights.
+  std::vector<double> litMs;
+  std::vector<double> unlitMs;
+  std::size_t pointLightsPeak = 0;
   // Fragments held in each frame (the holding series only).
   std::vector<double> held;
   std::uint32_t drawCallsPeak = 0;
@@ -233,7 +242,7 @@ class BenchSession final : public platform::Copyable<BenchSession, platform::Beh
   }
 
   void Record(std::string name) {
-    m_series->push_back({std::move(name), {}, {}, {}, {}, 0, 0, 0});
+    m_series->emplace_back().name = std::move(name);
     recording = true;
   }
 
@@ -257,7 +266,10 @@ void Print(std::ostream& out, const Series& s, const std::string& suffix) {
       << "triangles_peak" << suffix << ": " << s.trianglesPeak << "\n"
       << "physics_steps_max_per_frame" << suffix << ": " << s.stepsPeak << "\n"
       << "frame_ratio_vs_bare" << suffix << ": " << (bare > 0.0 ? frames / bare : 0.0) << "\n"
-      << "fps_median" << suffix << ": " << (median > 0.0 ? 1000.0 / median : 0.0) << "\n";
+      << "fps_median" << suffix << ": " << (median > 0.0 ? 1000.0 / median : 0.0) << "\n"
+      << "point_lights_peak" << suffix << ": " << s.pointLightsPeak << "\n"
+      << "redraw_ms_median" << suffix << ": " << Percentile(s.litMs, 0.5) << "\n"
+      << "redraw_unlit_ms_median" << suffix << ": " << Percentile(s.unlitMs, 0.5) << "\n";
   if (s.held.empty()) return;
   out << "held_median" << suffix << ": " << Percentile(s.held, 0.5) << "\n"
       << "held_peak" << suffix << ": " << Percentile(s.held, 1.0) << "\n";
@@ -269,6 +281,12 @@ int RunGameBench(const BenchContext& context, Plan plan) {
   if (storage == nullptr) {
     platform::Log::Error("the game benchmark could not make its data folder");
     return 1;
+  }
+  // DESTROY_GRAPHICS_LEVEL plays at that graphics level, as a player who chose it in the
+  // settings would, instead of the level picked for this machine on the first start.
+  if (const char* level = std::getenv("DESTROY_GRAPHICS_LEVEL"); level != nullptr && *level != '\0') {
+    storage->GetPreferences().SetInt(base::keys::kGraphics, std::clamp(std::atoi(level), platform::QualityLevel::kMin, platform::QualityLevel::kMax));
+    storage->GetPreferences().SetInt(base::keys::kLoginCount, 1);
   }
   platform::World world(context.seed);
   platform::PresentationSettings look;
@@ -319,7 +337,14 @@ int RunGameBench(const BenchContext& context, Plan plan) {
     const Clock::time_point bareStart = Clock::now();
     for (int i = 0; i < steps.steps; ++i) mirror->Step(world.GetClock().GetFixedDeltaTime());
     render.DrawAgain();
-    s.bareMs.push_back(Milliseconds(Clock::now() - bareStart));
+    const Clock::time_point unlitStart = Clock::now();
+    s.bareMs.push_back(Milliseconds(unlitStart - bareStart));
+    render.DrawAgain(false);
+    const Clock::time_point litStart = Clock::now();
+    s.unlitMs.push_back(Milliseconds(litStart - unlitStart));
+    render.DrawAgain();
+    s.litMs.push_back(Milliseconds(Clock::now() - litStart));
+    s.pointLightsPeak = std::max(s.pointLightsPeak, render.GetFrame().pointLights.size());
   }
   std::filesystem::remove_all(root);
   if (series.empty() || series.back().frameMs.empty()) {

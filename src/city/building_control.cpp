@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/data.hpp"
+#include "city/fire_spot.hpp"
 #include "city/floor_control.hpp"
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
@@ -224,7 +225,7 @@ void BuildingControl::CheckDestroyBuilding() {
   platform::Random& random = GetWorld().GetRandom();
   fx->SetLocalScale(platform::Vec3(random.Range(data.FireFxScale[0], data.FireFxScale[1])));
   SetFireLooping(*fx, true);
-  RestartEffectAt(*fx, GetGameObject().GetPosition());
+  RestartEffectAt(*fx, FireSpot(*this, random));
   StartSequence(FireFxOff(fx));
 }
 

@@ -5,6 +5,7 @@
 #include "city/fragment_control.hpp"
 #include "city/fx_control.hpp"
 #include "city/floor_landing.hpp"
+#include "city/tipping_stacks.hpp"
 #include "platform/core/contact.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/geometry/mesh_filter.hpp"
@@ -30,7 +31,10 @@ platform::MeshRenderer& RendererOf(const GameObject& object) { return *object.Ge
 GameObject* FloorControl::GetHolder() const { return GetGameObject().GetChild(0); }
 
 void FloorControl::OnContact(const platform::Contact& contact) {
-  if (_ActivePhysics && FloorLanding::ins != nullptr) FloorLanding::ins->Landed(*this, contact);
+  if (!_ActivePhysics) return;
+  // A tipping column lets go first, so the floor that hit lands by the same rules as any other.
+  if (TippingStacks::ins != nullptr) TippingStacks::ins->Touched(*this, contact);
+  if (FloorLanding::ins != nullptr) FloorLanding::ins->Landed(*this, contact);
 }
 
 void FloorControl::SetupToPlay(BuildingControl* _buildingControl, float _mass, int id) {

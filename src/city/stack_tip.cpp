@@ -1,11 +1,15 @@
 #include "city/stack_tip.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "city/building_control.hpp"
 #include "city/floor_control.hpp"
+#include "city/tipping_stacks.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/mesh_renderer.hpp"
 
 namespace city {
 namespace {
@@ -41,17 +45,39 @@ void TipStack(const FloorControl& lowest, const StackTip& tip) {
   const float share = std::min(1.0f, glm::length(offset) / reach);
   if (share < tip.least) return;
 
+  const Vec3 fall = platform::Normalize(offset);
+  // Turning about this axis carries the top toward the side that gave way.
+  const Vec3 axis = platform::Normalize(glm::cross(platform::axis::kUp, fall));
+  // How far toward that side, and how low, what is left of the floor still reaches.
+  float edge = -std::numeric_limits<float>::infinity();
+  float bottom = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < left; ++i) {
+    const platform::Bounds piece = holder.GetChild(i)->GetComponent<platform::MeshRenderer>()->GetBounds();
+    edge = std::max(edge, glm::dot(Flat(piece.center - support), fall) + glm::dot(piece.extents, glm::abs(fall)));
+    bottom = std::min(bottom, piece.center.y - piece.extents.y);
+  }
   const Vec3 pivot{support.x, lowest.GetGameObject().GetPosition().y, support.z};
   const float height = std::max(1.0f, floors.back()->GetGameObject().GetPosition().y - pivot.y);
   const float spin = share * std::min(tip.spin, tip.topSpeed / height);
-  // Turning about this axis carries the top toward the side that gave way.
-  const Vec3 turn = spin * glm::cross(platform::axis::kUp, platform::Normalize(offset));
-  for (FloorControl* floor : floors) {
-    if (floor->_id < lowest._id || !floor->_ActivePhysics) continue;
+  // The column: the still floors from the lowest up; one already on its own way ends it.
+  std::vector<FloorControl*> column;
+  for (auto floor = floors.begin() + lowest._id; floor != floors.end(); ++floor) {
+    if (!(*floor)->_ActivePhysics || glm::length((*floor)->_Body->GetVelocity()) > kStill) break;
+    column.push_back(*floor);
+  }
+  // The stack's weight bears on the middle of the floor: past the edge of what holds it up, the
+  // stack goes over as one column about that edge.
+  if (glm::dot(Flat(centre - support), fall) > edge && TippingStacks::ins != nullptr) {
+    const FloorControl* standsOn = lowest._id > 0 ? floors[static_cast<std::size_t>(lowest._id - 1)] : nullptr;
+    TippingStacks::ins->Tip(column, standsOn, Vec3(support.x, bottom, support.z) + edge * fall, axis, spin);
+    return;
+  }
+  // Still over its support, the stack only rocks: each floor is set turning and comes down
+  // wherever it lands.
+  for (FloorControl* floor : column) {
     platform::RigidBody& body = *floor->_Body;
-    if (glm::length(body.GetVelocity()) > kStill) continue;
-    body.SetAngularVelocity(turn);
-    body.SetVelocity(body.GetVelocity() + glm::cross(turn, floor->GetGameObject().GetPosition() - pivot));
+    body.SetAngularVelocity(spin * axis);
+    body.SetVelocity(body.GetVelocity() + glm::cross(spin * axis, floor->GetGameObject().GetPosition() - pivot));
   }
 }
 

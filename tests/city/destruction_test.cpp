@@ -2,6 +2,7 @@
 // what a blast does to floors and fragments, the rest-merge of debris and the reload.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ class DestructionTest : public test_support::CityTest {
   static const FragmentControl& Record(const GameObject& fragment) { return *fragment.GetComponent<FragmentControl>(); }
   static bool Kinematic(const GameObject& object) { return object.GetComponent<RigidBody>()->IsKinematic(); }
   static bool Drawn(const GameObject& object) { return object.GetComponent<platform::MeshRenderer>()->IsEnabled(); }
+  // The building fires now burning.
+  static std::vector<GameObject*> Burning() {
+    std::vector<GameObject*> copies;
+    for (GameObject* copy : city::FxControl::ins->_FX[static_cast<std::size_t>(city::EffectId::kBuildingFire)].fx) {
+      if (copy != nullptr && copy->IsActiveSelf()) copies.push_back(copy);
+    }
+    return copies;
+  }
 };
 
 TEST_F(DestructionTest, EveryFloorHasItsFragmentsWindowAndPiecesInChildOrder) {
@@ -297,18 +306,32 @@ TEST_F(DestructionTest, FallenFloorsComeDownAgainWhenTheirSupportGoes) {
   }
 }
 
+TEST_F(DestructionTest, FallenBuildingsBurnOnTheirOwnRemainsAndNotAllInOnePlaceOfTheirBases) {
+  std::vector<platform::Vec3> offsets;
+  for (int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(testing::Message() << "building " << index);
+    const std::vector<GameObject*> before = Burning();
+    Blast(SlabOf(0, index, 1), 6.0f);
+    ASSERT_TRUE(Building(0, index)._Destroyed);
+    const GameObject* fire = nullptr;
+    for (GameObject* copy : Burning()) {
+      if (std::find(before.begin(), before.end(), copy) == before.end()) fire = copy;
+    }
+    ASSERT_NE(fire, nullptr);
+    const platform::Vec3 offset = fire->GetPosition() - Building(0, index).GetGameObject().GetPosition();
+    // The fixture's houses are 6 by 6: the fire is on the house's own spot, off its centre line.
+    EXPECT_LT(std::max(std::abs(offset.x), std::abs(offset.z)), 3.5f) << "the fire burns away from the house";
+    EXPECT_GT(glm::length(platform::Vec3(offset.x, 0.0f, offset.z)), 0.3f) << "the fire sits on the centre of the base";
+    offsets.push_back(offset);
+  }
+  EXPECT_GT(glm::length(offsets[0] - offsets[1]), 0.3f) << "both fires sit at the same place of their houses";
+}
+
 TEST_F(DestructionTest, AFallenBuildingBurnsWithEveryLayerOfItsFireAndThenDiesDown) {
   Blast(SlabOf(0, 0, 1), 6.0f);
   ASSERT_TRUE(Building(0, 0)._Destroyed);
-  const auto burning = [] {
-    std::vector<GameObject*> copies;
-    for (GameObject* copy : city::FxControl::ins->_FX[static_cast<std::size_t>(city::EffectId::kBuildingFire)].fx) {
-      if (copy != nullptr && copy->IsActiveSelf()) copies.push_back(copy);
-    }
-    return copies;
-  };
-  ASSERT_EQ(burning().size(), 1u);
-  GameObject& fire = *burning().front();
+  ASSERT_EQ(Burning().size(), 1u);
+  GameObject& fire = *Burning().front();
   std::vector<const platform::ParticleEffect*> layers = {fire.GetComponent<platform::ParticleEffect>()};
   for (std::size_t k = 0; k < fire.GetChildCount(); ++k) layers.push_back(fire.GetChild(k)->GetComponent<platform::ParticleEffect>());
   ASSERT_GE(layers.size(), 3u) << "flames, smoke over them and the glow they cast";
@@ -319,5 +342,5 @@ TEST_F(DestructionTest, AFallenBuildingBurnsWithEveryLayerOfItsFireAndThenDiesDo
   Seconds(base::Data::ins->FireFxTime[1] + 0.1f);
   for (const platform::ParticleEffect* layer : layers) EXPECT_FALSE(layer->IsLooping()) << "every layer dies down";
   Seconds(2.0f);
-  EXPECT_TRUE(burning().empty());
+  EXPECT_TRUE(Burning().empty());
 }

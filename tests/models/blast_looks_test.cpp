@@ -84,6 +84,18 @@ TEST(BlastLooksTest, ABigBlastOutgrowsASmallOne) {
             Find(content::BlastLook(BlastKind::kSmall), "Dust")->settings.burst);
 }
 
+TEST(BlastLooksTest, AFireSmokesOnAfterEveryOtherBlastHasCleared) {
+  const ParticleSettings fire = Find(content::BlastLook(BlastKind::kFire), "Smoke")->settings;
+  for (const Look& look : Looks()) {
+    if (look.kind == BlastKind::kFire) continue;
+    SCOPED_TRACE(look.what);
+    const ParticleSettings other = Find(content::BlastLook(look.kind), "Smoke")->settings;
+    EXPECT_GT(fire.duration, other.duration) << "the burning spot goes on smoking";
+    EXPECT_GT(LastsFor(fire), LastsFor(other));
+    EXPECT_GT(fire.gravity * fire.lifetime.y, other.gravity * other.lifetime.y) << "the fire's smoke climbs higher";
+  }
+}
+
 TEST(BlastLooksTest, EmbersFloatUpWhileShardsFall) {
   EXPECT_GT(Find(content::BlastLook(BlastKind::kFire), "Embers")->settings.gravity, 0.0f);
   EXPECT_LT(Find(content::BlastLook(BlastKind::kIce), "Shards")->settings.gravity, 0.0f);

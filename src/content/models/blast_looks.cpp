@@ -29,12 +29,13 @@ Palette PaletteOf(BlastKind kind) {
       return {2.0f, warmFlash, {1.0f, 0.8f, 0.4f, 1.0f}, {0.85f, 0.2f, 0.03f, 0.0f}, warmSparks, {0.2f, 0.19f, 0.19f, 0.7f}, concrete};
     case BlastKind::kFire:
       return {1.4f, {1.0f, 0.8f, 0.45f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f}, {0.8f, 0.12f, 0.0f, 0.0f}, {1.0f, 0.6f, 0.15f, 1.0f},
-              {0.22f, 0.16f, 0.12f, 0.6f}, concrete};
+              {0.30f, 0.27f, 0.25f, 0.7f}, concrete};
     case BlastKind::kElectric:
       return {1.0f, {0.85f, 0.92f, 1.0f, 1.0f}, {0.6f, 0.8f, 1.0f, 1.0f}, {0.3f, 0.4f, 1.0f, 0.0f}, {0.85f, 0.95f, 1.0f, 1.0f},
               {0.35f, 0.37f, 0.42f, 0.5f}, concrete};
     case BlastKind::kIce:
-      return {1.0f, {0.9f, 0.97f, 1.0f, 1.0f}, {0.85f, 0.95f, 1.0f, 0.9f}, {0.55f, 0.75f, 1.0f, 0.0f}, {0.8f, 0.92f, 1.0f, 1.0f},
+      // Larger than a bomb's: it has to read on a roof under the storm's clouds.
+      return {1.4f, {0.9f, 0.97f, 1.0f, 1.0f}, {0.85f, 0.95f, 1.0f, 0.9f}, {0.55f, 0.75f, 1.0f, 0.0f}, {0.8f, 0.92f, 1.0f, 1.0f},
               {0.8f, 0.86f, 0.92f, 0.5f}, {0.85f, 0.9f, 0.95f, 0.55f}};
     case BlastKind::kSmall:
       break;
@@ -65,6 +66,19 @@ ParticleSettings RisingSmoke(const Palette& p) {
   s.startSize = {1.0f * p.size, 1.6f * p.size};
   s.startColor = p.smoke;
   s.endColor = FadedOut(p.smoke, 0.4f);
+  return s;
+}
+
+// What a fire leaves once its flash is gone: the burning spot smokes on, a column that climbs
+// higher and thins out more slowly than a blast's puff.
+ParticleSettings BurningSmoke(const Palette& p) {
+  ParticleSettings s = RisingSmoke(p);
+  s.duration = 2.5f;
+  s.rate = 16.0f * p.size;
+  s.maxParticles = static_cast<int>(60.0f * p.size);
+  s.lifetime = {3.5f, 5.5f};
+  s.gravity = 1.8f;
+  s.endSizeScale = 4.0f;
   return s;
 }
 
@@ -180,6 +194,8 @@ std::vector<BlastLayer> BlastLook(BlastKind kind) {
       {"Smoke", RisingSmoke(p)}, {"Dust", ImpactDust(p)}, {"Core", Core(p)}, {"Sparks", Sparks(p)}, {"Flash", Flash(p)}};
   switch (kind) {
     case BlastKind::kFire:
+      // The smoke stays the first layer: it outlives the others.
+      layers.front().settings = BurningSmoke(p);
       layers.push_back({"Embers", Embers()});
       layers.push_back({"Glow", BurstOfGlow(p.size)});
       break;

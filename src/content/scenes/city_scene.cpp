@@ -15,6 +15,7 @@
 #include "city/floor_landing.hpp"
 #include "city/map_control.hpp"
 #include "city/plane_control.hpp"
+#include "city/tipping_stacks.hpp"
 #include "content/assets.hpp"
 #include "content/city_framing.hpp"
 #include "content/city_generator.hpp"
@@ -80,6 +81,7 @@ void BuildControllers(GameObject& root, const GameData& data) {
   root.AddComponent<city::ExplosionControl>()._CooldownVibrate = 0.3f;
   city::FxControl& fx = root.AddComponent<city::FxControl>();
   root.AddComponent<city::FloorLanding>();
+  root.AddComponent<city::TippingStacks>();
   for (const EffectPool& pool : EffectPools()) {
     fx._FX.push_back({pool.name, std::vector<GameObject*>(static_cast<std::size_t>(pool.size), nullptr)});
   }

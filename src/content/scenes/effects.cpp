@@ -84,7 +84,7 @@ constexpr Glow kSmallFlash{{1.0f, 0.75f, 0.45f}, 3.0f, 14.0f, 0.5f};
 constexpr Glow kBigFlash{{1.0f, 0.7f, 0.4f}, 3.5f, 24.0f, 0.8f};
 constexpr Glow kFireFlash{{1.0f, 0.5f, 0.15f}, 3.0f, 18.0f, 1.0f};
 constexpr Glow kElectricFlash{{0.6f, 0.75f, 1.0f}, 3.0f, 16.0f, 0.3f};
-constexpr Glow kIceFlash{{0.6f, 0.85f, 1.0f}, 2.0f, 12.0f, 0.4f};
+constexpr Glow kIceFlash{{0.6f, 0.85f, 1.0f}, 3.0f, 16.0f, 0.5f};
 constexpr Glow kNuclearFlash{{1.0f, 0.85f, 0.6f}, 4.0f, 70.0f, 2.5f};
 
 // `build`, and a light of `glow` on the effect's root.
@@ -123,7 +123,8 @@ const std::vector<Template>& Templates() {
            kFireGlow),
        12},
       {"Big Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kBig)); }, kBigFlash), 4},
-      {"Fire Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kFire)); }, kFireFlash), 8},
+      // One for each of the fire bomb's children, whose smoke lingers.
+      {"Fire Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kFire)); }, kFireFlash), 10},
       {"Electric Blast",
        Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kElectric)); }, kElectricFlash), 6},
       {"Ice Blast", Glowing([](GameObject& root) { Layered(root, BlastLook(BlastKind::kIce)); }, kIceFlash), 8},

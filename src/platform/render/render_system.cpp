@@ -160,8 +160,12 @@ void RenderSystem::EndFrame() {
   if (m_governed && f.hasCamera) m_governor.OnFrame(std::chrono::duration<float>(std::chrono::steady_clock::now() - m_frameStart).count());
 }
 
-void RenderSystem::DrawAgain() {
+void RenderSystem::DrawAgain(bool pointLights) {
+  // The lights are set aside for the draw and put back: the frame stays as it was handed over.
+  std::vector<PointLightInstance> aside;
+  if (!pointLights) aside.swap(m_frame.pointLights);
   m_backend->Render(m_frame);
+  if (!pointLights) aside.swap(m_frame.pointLights);
   if (m_target != nullptr) m_target->Present();
 }
 

@@ -130,9 +130,10 @@ class RenderSystem final : public System {
   /// How many pictures DrawPicture has taken.
   [[nodiscard]] int GetPicturesDrawn() const { return m_picturesDrawn; }
 
-  /// Draws the last frame again, exactly as it was handed to the backend, and shows it: what
-  /// the drawing costs with no game around it (the benchmarks compare the two).
-  void DrawAgain();
+  /// Draws the last frame again, exactly as it was handed to the backend (or without its point
+  /// lights), and shows it: what the drawing costs with no game around it, and what the lights
+  /// add to it (the benchmarks compare them).
+  void DrawAgain(bool pointLights = true);
 
   /// Notes when the frame's work began (for the governor).
   void BeginFrame() override;
