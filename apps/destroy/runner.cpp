@@ -103,7 +103,7 @@ int Run(const Options& given) {
     replay = platform::LoadSession(options.replay, kGameVersion);
     if (replay == nullptr) return 2;
     if (const std::string error = TakeSessionWords(replay->header.words, options); !error.empty()) {
-      Log::Error(options.replay + ": its session options are not understood: " + error);
+      Log::Error(options.replay + ": " + error);
       return 2;
     }
     options.seed = replay->header.seed;
@@ -148,6 +148,8 @@ int Run(const Options& given) {
   const bool headless = options.headless;
   look.headless = headless;
   look.overlay = options.overlay;
+  look.width = options.WindowOrDefault().width;
+  look.height = options.WindowOrDefault().height;
   const std::unique_ptr<platform::Presentation> presentation = content::InstallGameSystems(world, std::move(storage), look);
   if (presentation == nullptr) return 1;
   presentation->AddScript(replay != nullptr ? replay->input : script);
@@ -182,6 +184,7 @@ int Run(const Options& given) {
   // Nobody watches a headless demo: it draws only the frames it is asked to picture, so it ends
   // as soon as the machine has played it.
   presentation->GetRender().SetDrawOnlyScreenshots(headless && options.demo);
+  presentation->GetRender().SetScreenshotShrink(options.shotShrink);
   if (recorder != nullptr) {
     loop.frameTime = [&recorder, &clock](float dt) {
       recorder->FrameTime(clock.GetFrameCount() + 1, dt);
