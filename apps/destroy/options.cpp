@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "traps/trap_names.hpp"
 
@@ -21,6 +22,9 @@ struct OptionRule {
   // The value may be left out: the next word is taken only when it is no option.
   bool valueOptional = false;
 };
+
+// The shortest and the longest side a window may have, in points.
+constexpr std::pair<int, int> kWindowSides{200, 8192};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -87,10 +91,30 @@ const std::vector<OptionRule>& Rules() {
          o.screenshots.push_back({frame, std::string(v.substr(colon + 1))});
          return std::string();
        }},
+      {"--shrink-shots", "N", "write screenshots N times smaller each way, each N x N block of pixels averaged (1 to 8)",
+       [](Options& o, std::string_view v) {
+         return ParseNumber(v, o.shotShrink) && o.shotShrink >= 1 && o.shotShrink <= 8
+                    ? std::string()
+                    : "--shrink-shots expects a whole number from 1 to 8, got '" + std::string(v) + "'";
+       }},
       {"--script", "FILE", "play the input script FILE (lines of FRAME ACTION ARGS)",
        [](Options& o, std::string_view v) {
          o.script = std::string(v);
          return v.empty() ? std::string("--script needs a file") : std::string();
+       }},
+      {"--window", "WxH", "size of the window (and of headless pictures), e.g. 720x1280 (default 1280x720)",
+       [](Options& o, std::string_view v) {
+         const std::size_t x = v.find('x');
+         Options::WindowSize size;
+         const bool ok = x != std::string_view::npos && ParseNumber(v.substr(0, x), size.width) &&
+                         ParseNumber(v.substr(x + 1), size.height) && size.width >= kWindowSides.first &&
+                         size.width <= kWindowSides.second && size.height >= kWindowSides.first && size.height <= kWindowSides.second;
+         if (!ok) {
+           return "--window expects WIDTHxHEIGHT with sides from " + std::to_string(kWindowSides.first) + " to " +
+                  std::to_string(kWindowSides.second) + ", got '" + std::string(v) + "'";
+         }
+         o.window = size;
+         return std::string();
        }},
       {"--overlay", "", "show the debug overlay from the start (F3 toggles it)",
        [](Options& o, std::string_view) { o.overlay = true; return std::string(); }},
@@ -217,6 +241,8 @@ std::vector<std::string> SessionWords(const Options& options) {
     words.push_back(names.empty() ? "--tour" : "--tour=" + names);
   }
   if (options.map >= 0) words.insert(words.end(), {"--map", std::to_string(options.map)});
+  const Options::WindowSize window = options.WindowOrDefault();
+  words.insert(words.end(), {"--window", std::to_string(window.width) + "x" + std::to_string(window.height)});
   return words;
 }
 
@@ -224,8 +250,16 @@ std::string TakeSessionWords(const std::vector<std::string>& words, Options& opt
   std::vector<std::string> args{"destroy"};
   args.insert(args.end(), words.begin(), words.end());
   ParsedOptions recorded = ParseOptions(args);
-  if (!recorded.error.empty()) return recorded.error;
+  if (!recorded.error.empty()) return "its session options are not understood: " + recorded.error;
   const Options& session = recorded.options;
+  // Its pointer positions are pixels of the recorded window: another size would land them elsewhere.
+  const Options::WindowSize window = session.WindowOrDefault();
+  if (options.window && *options.window != window) {
+    return "it was recorded in a " + std::to_string(window.width) + "x" + std::to_string(window.height) +
+           " window, not " + std::to_string(options.window->width) + "x" + std::to_string(options.window->height) +
+           " (leave out --window to replay it)";
+  }
+  options.window = window;
   options.scene = session.scene;
   options.skipSplash = session.skipSplash;
   options.demo = session.demo;

@@ -2,6 +2,7 @@
 // The command line of the game binary.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Options {
   };
   /// Every --screenshot, in order.
   std::vector<Screenshot> screenshots;
+  /// How many times smaller each way screenshots are written (1: at full size).
+  int shotShrink = 1;
   /// Input script played frame by frame; empty: none.
   std::string script;
   /// Show the debug overlay from the first frame.
@@ -53,6 +56,17 @@ struct Options {
   std::string record;
   /// Recorded session to play again; empty: play live.
   std::string replay;
+  /// A window's size: screen points on a display, pixels of the offscreen picture headless.
+  struct WindowSize {
+    int width = 1280;
+    int height = 720;
+    /// Whether both sides agree.
+    bool operator==(const WindowSize&) const = default;
+  };
+  /// The size --window asked for; none: the default size, or a replay's recorded one.
+  std::optional<WindowSize> window;
+  /// The size the window opens at.
+  [[nodiscard]] WindowSize WindowOrDefault() const { return window.value_or(WindowSize{}); }
   /// Print the usage text and exit.
   bool help = false;
 };

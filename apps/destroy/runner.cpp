@@ -105,7 +105,7 @@ int Run(const Options& given) {
     replay = platform::LoadSession(options.replay, kGameVersion);
     if (replay == nullptr) return 2;
     if (const std::string error = TakeSessionWords(replay->header.words, options); !error.empty()) {
-      Log::Error(options.replay + ": its session options are not understood: " + error);
+      Log::Error(options.replay + ": " + error);
       return 2;
     }
     options.seed = replay->header.seed;
@@ -150,6 +150,8 @@ int Run(const Options& given) {
   const bool headless = options.headless;
   look.headless = headless;
   look.overlay = options.overlay;
+  look.width = options.WindowOrDefault().width;
+  look.height = options.WindowOrDefault().height;
   const std::unique_ptr<platform::Presentation> presentation = content::InstallGameSystems(world, std::move(storage), look);
   if (presentation == nullptr) return 1;
   presentation->AddScript(replay != nullptr ? replay->input : script);
@@ -185,6 +187,7 @@ int Run(const Options& given) {
   // as soon as the machine has played it. A headless soak still draws now and then, so the
   // drawing's own paths stay under its watch, at a pace set by the game rather than the pixels.
   presentation->GetRender().SetDrawInterval(!headless ? 1 : options.demo ? 0 : options.soak ? kSoakDrawInterval : 1);
+  presentation->GetRender().SetScreenshotShrink(options.shotShrink);
   if (recorder != nullptr) {
     loop.frameTime = [&recorder, &clock](float dt) {
       recorder->FrameTime(clock.GetFrameCount() + 1, dt);

@@ -23,6 +23,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(p.options.bench, "physics");
   EXPECT_EQ(p.options.map, 3);
   EXPECT_FALSE(p.options.help);
+  EXPECT_EQ(Parse({"--shrink-shots", "3"}).options.shotShrink, 3);
 }
 
 TEST(OptionsTest, TheTourTakesTrapNamesOrNone) {
@@ -60,6 +61,7 @@ TEST(OptionsTest, DefaultsWhenNothingIsGiven) {
   EXPECT_FALSE(p.options.overlay);
   EXPECT_FALSE(p.options.skipSplash) << "the game starts at its splash";
   EXPECT_FALSE(p.options.demo);
+  EXPECT_EQ(p.options.shotShrink, 1) << "screenshots at full size";
 }
 
 TEST(OptionsTest, ReadsTheLaunchFlags) {
@@ -146,6 +148,18 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--record", "a.rec", "--replay", "b.rec"}, "--record and --replay cannot be used together"},
       {{"--script", "s.txt", "--replay", "b.rec"}, "--script and --replay cannot be used together"},
       // A word with a line break in it is still shown on the one line of the error.
+      {{"--shrink-shots", "0"}, "'0'"},
+      {{"--shrink-shots", "9"}, "'9'"},
+      {{"--shrink-shots", "half"}, "'half'"},
+      {{"--window"}, "--window needs a value"},
+      {{"--window", "720"}, "'720'"},
+      {{"--window", "720x"}, "'720x'"},
+      {{"--window", "x1280"}, "'x1280'"},
+      {{"--window", "720x1280x2"}, "'720x1280x2'"},
+      {{"--window", "-720x1280"}, "'-720x1280'"},
+      {{"--window", "199x720"}, "'199x720'"},
+      {{"--window", "1280x8193"}, "'1280x8193'"},
+      {{"--window", "1280 x 720"}, "'1280 x 720'"},
       {{"--fly\nnow"}, "unknown option '--fly\\x0anow'"},
       {{"--seed", "4\r\n"}, "'4\\x0d\\x0a'"},
   };
@@ -156,6 +170,52 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
   }
 }
 
+TEST(OptionsTest, ReadsTheWindowSize) {
+  using Size = Options::WindowSize;
+  const struct {
+    std::vector<std::string> args;
+    Size size;
+  } cases[] = {
+      {{}, {1280, 720}},
+      {{"--window", "720x1280"}, {720, 1280}},
+      {{"--window=2560x1080"}, {2560, 1080}},
+      {{"--window", "200x8192"}, {200, 8192}},
+      {{"--window", "640x480", "--window", "1024x768"}, {1024, 768}},
+  };
+  for (const auto& c : cases) {
+    const ParsedOptions p = Parse(c.args);
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.WindowOrDefault(), c.size) << c.size.width << "x" << c.size.height;
+    EXPECT_EQ(p.options.window.has_value(), !c.args.empty());
+  }
+}
+
+TEST(OptionsTest, AReplayOpensTheWindowItWasRecordedInAndRefusesAnother) {
+  const std::vector<std::string> portrait = SessionWords(Parse({"--demo", "--window", "720x1280"}).options);
+  const struct {
+    std::vector<std::string> replayArgs;
+    bool refused;
+  } cases[] = {
+      {{"--headless"}, false},
+      {{"--window", "720x1280"}, false},
+      {{"--window", "1280x720"}, true},
+      {{"--window", "1280x720", "--headless"}, true},
+  };
+  for (const auto& c : cases) {
+    Options replay = Parse(c.replayArgs).options;
+    const std::string error = TakeSessionWords(portrait, replay);
+    EXPECT_EQ(!error.empty(), c.refused) << c.replayArgs.back() << ": " << error;
+    if (c.refused) {
+      EXPECT_NE(error.find("recorded in a 720x1280 window"), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(replay.WindowOrDefault(), (Options::WindowSize{720, 1280}));
+    }
+  }
+  // A recording from before windows had a size was made at the default one.
+  Options replay = Parse({"--window", "720x1280"}).options;
+  EXPECT_NE(TakeSessionWords({"--demo"}, replay).find("recorded in a 1280x720 window"), std::string::npos);
+}
+
 TEST(OptionsTest, TheSessionsOwnOptionsReadBackFromTheWordsARecordingKeeps) {
   const std::vector<std::vector<std::string>> sessions = {
       {},
@@ -164,6 +224,7 @@ TEST(OptionsTest, TheSessionsOwnOptionsReadBackFromTheWordsARecordingKeeps) {
       {"--tour"},
       {"--tour", "NuclearBomb,PlaneCrash", "--map", "1"},
       {"--scene", "Empty"},
+      {"--window", "720x1280", "--skip-splash"},
   };
   for (const std::vector<std::string>& args : sessions) {
     const ParsedOptions given = Parse(args);
@@ -177,6 +238,7 @@ TEST(OptionsTest, TheSessionsOwnOptionsReadBackFromTheWordsARecordingKeeps) {
     EXPECT_EQ(replay.tour, given.options.tour);
     EXPECT_EQ(replay.tourTraps, given.options.tourTraps);
     EXPECT_EQ(replay.map, given.options.map);
+    EXPECT_EQ(replay.WindowOrDefault(), given.options.WindowOrDefault());
     EXPECT_TRUE(replay.headless);
     EXPECT_EQ(replay.dataDir, "/tmp/replay");
   }
@@ -187,7 +249,7 @@ TEST(OptionsTest, TheSessionsOwnOptionsReadBackFromTheWordsARecordingKeeps) {
 TEST(OptionsTest, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* name : {"--headless", "--data-dir", "--assets", "--tour", "--seed", "--frames", "--fixed-dt", "--scene", "--bench",
-                           "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--record", "--replay", "--help"}) {
+                           "--map", "--screenshot", "--script", "--overlay", "--skip-splash", "--demo", "--record", "--replay", "--window", "--shrink-shots", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

@@ -107,6 +107,25 @@ TEST_F(WindowShapesTest, EveryScreenFitsAndNoButtonCoversAnother) {
   }
 }
 
+TEST_F(WindowShapesTest, TheHomeTitleKeepsClearOfTheGoldCounter) {
+  // They lie on canvases of their own, scaled apart: compared in window pixels.
+  const auto pixels = [this](const std::string& path) {
+    const platform::GameObject& object = g.At(path);
+    return VisibleRect(object).Scaled(object.GetComponentInParent<platform::Canvas>()->GetScale());
+  };
+  test_support::Restore(g, false);
+  for (const platform::Vec2 window : kWindows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+    Resize(window);
+    ASSERT_TRUE(g.Shown(test_support::Path(test_support::kHome, "Title")));
+    ASSERT_TRUE(g.Shown("Panel Canvas/Money/Counter"));
+    const platform::Rect title = pixels(test_support::Path(test_support::kHome, "Title"));
+    const platform::Rect counter = pixels("Panel Canvas/Money/Counter");
+    EXPECT_TRUE(IsEmpty(title.Intersect(counter))) << "the title's top (" << title.max.y << ") reaches the counter's foot ("
+                                                   << counter.min.y << ")";
+  }
+}
+
 TEST_F(WindowShapesTest, TheResultPanelsRowsKeepClearOfTheCollectButton) {
   // Less than this between a row and the button reads as one block.
   constexpr float kMinGap = 16.0f;

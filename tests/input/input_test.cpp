@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <optional>
+#include <string>
 
 #include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
@@ -118,6 +120,48 @@ TEST(InputTest, KeysGoDownAreHeldAndGoUp) {
   EXPECT_TRUE(input.GetKey(Key::kF));
 }
 
+TEST(InputTest, AWindowsPointerLandsInItsPictureAndAPressOnABarReachesNothing) {
+  // A portrait window of 720 x 1280: the picture is 720 x 540 with its corner at (0, 370).
+  const auto touch = [](Kind kind, Vec2 at, int finger) { return InputEvent{kind, at, Key::kSpace, finger}; };
+  const struct {
+    std::vector<InputEvent> window;  // from a source, in window pixels
+    std::vector<InputEvent> game;    // the game's own, in picture pixels
+    bool down, held, up;
+    Vec2 position;
+    std::size_t touches;
+  } frames[] = {
+      {{{Kind::kPointerDown, {360, 640}}}, {}, true, true, false, {360, 270}, 0},
+      {{{Kind::kPointerUp, {360, 640}}}, {}, false, false, true, {360, 270}, 0},
+      // Pressed on the bar below the picture: neither the press nor its drag inside nor its release counts.
+      {{{Kind::kPointerDown, {360, 100}}}, {}, false, false, false, {360, 270}, 0},
+      {{{Kind::kPointerMove, {360, 640}}}, {}, false, false, false, {360, 270}, 0},
+      {{{Kind::kPointerUp, {360, 640}}}, {}, false, false, false, {360, 270}, 0},
+      // Once lifted, the mouse points again.
+      {{{Kind::kPointerMove, {100, 500}}}, {}, false, false, false, {100, 130}, 0},
+      // A finger on the top bar is no touch; the one inside is the first.
+      {{touch(Kind::kPointerDown, {50, 1200}, 2), touch(Kind::kPointerDown, {50, 500}, 3)}, {}, true, true, false, {50, 130}, 1},
+      {{touch(Kind::kPointerUp, {50, 1200}, 2), touch(Kind::kPointerUp, {60, 500}, 3)}, {}, false, false, true, {60, 130}, 1},
+      // The game's own presses are already in the picture.
+      {{}, {{Kind::kPointerDown, {10, 10}}}, true, true, false, {10, 10}, 0},
+  };
+  ScriptedInput script;
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    for (const InputEvent& e : frames[i].window) script.At(i + 1, e);
+  }
+  Input input;
+  input.AddSource(script);
+  input.SetGameRect([] { return GameRect::In({720, 1280}); });
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    for (const InputEvent& e : frames[i].game) input.Push(e);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetPointerDown(), frames[i].down) << "frame " << i;
+    EXPECT_EQ(input.GetPointerHeld(), frames[i].held) << "frame " << i;
+    EXPECT_EQ(input.GetPointerUp(), frames[i].up) << "frame " << i;
+    EXPECT_EQ(input.GetPointerPosition(), frames[i].position) << "frame " << i;
+    EXPECT_EQ(input.GetTouchCount(), frames[i].touches) << "frame " << i;
+  }
+}
+
 TEST(InputTest, TheControllersStickStaysWhereItWasLastReported) {
   Input input;
   input.BeginFrame();
@@ -175,6 +219,33 @@ TEST(ScriptedInputTest, AFilePlaysFrameByFrame) {
   EXPECT_FALSE(input.GetSecondaryHeld());
 }
 
+TEST(ScriptedInputTest, AClickPressesTheElementWhereTheWindowShowsItThen) {
+  // Where the window shows each element: the play button moves between frames 2 and 4.
+  std::uint64_t frame = 0;
+  const ScriptedInput::Locator locate = [&frame](const std::string& path) -> std::optional<Vec2> {
+    if (path != "Canvas/Home UI/Play") return std::nullopt;
+    return frame < 4 ? Vec2(100, 50) : Vec2(300, 80);
+  };
+  ScriptedInput script;
+  ASSERT_TRUE(script.Parse("2 click Canvas/Home UI/Play\n4 click Canvas/Home UI/Play  \n6 click Canvas/Gone\n", "clicks.txt"));
+  EXPECT_EQ(script.GetLastFrame(), 7u) << "the last click lifts a frame after it";
+  script.SetLocator(locate);
+  Input input;
+  input.AddSource(script);
+  test_support::LogCapture log;
+  std::vector<std::string> seen;
+  for (frame = 1; frame <= 7; ++frame) {
+    input.BeginFrame();
+    const Vec2 at = input.GetPointerPosition();
+    const std::string where = " " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+    if (input.GetPointerDown()) seen.push_back(std::to_string(frame) + " down" + where);
+    if (input.GetPointerUp()) seen.push_back(std::to_string(frame) + " up" + where);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"2 down 100,50", "3 up 100,50", "4 down 300,80", "5 up 300,80"}));
+  ASSERT_EQ(log.Errors().size(), 1u) << "the click on what is not there";
+  EXPECT_NE(log.Errors()[0].find("frame 6 clicks 'Canvas/Gone'"), std::string::npos) << log.Errors()[0];
+}
+
 TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
   struct Case {
     std::string text;
@@ -200,6 +271,8 @@ TEST(ScriptedInputTest, ABadLineIsOneErrorNamingItAndAddsNothing) {
       {"3 rdown 1 1 2\n", "script.txt:1: 'rdown' expects X Y"},
       {"3 stick 0.5\n", "script.txt:1: 'stick' expects X Y"},
       {"3 quit now\n", "script.txt:1: 'quit' takes nothing more"},
+      {"3 click\n", "script.txt:1: 'click' expects the path of a UI element"},
+      {"3 click   \n", "script.txt:1: 'click' expects the path of a UI element"},
   };
   for (const Case& c : cases) {
     test_support::LogCapture log;

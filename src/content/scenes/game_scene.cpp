@@ -114,8 +114,9 @@ Screens BuildScreens(GameObject& canvas) {
   Screens s;
   GameObject& home = canvas.CreateChild("Home UI");
   home.AddComponent<platform::UiRect>().Stretch();
-  // The title and the counter sit in the strip of sky the camera leaves above the city.
-  platform::Text& title = ui::AddText(home, "Title", {1.0f, 1.0f}, {-50.0f, -84.0f}, {900.0f, 130.0f}, ui::Key("game.title"), 120.0f, ui::kGoldColor);
+  // The title and the counter sit in the strip of sky the camera leaves above the city, the
+  // title low enough to keep clear of the counter in the top-right corner at every window shape.
+  platform::Text& title = ui::AddText(home, "Title", {1.0f, 1.0f}, {-50.0f, -132.0f}, {900.0f, 130.0f}, ui::Key("game.title"), 120.0f, ui::kGoldColor);
   title.SetAlignment(platform::Text::Align::kTopRight);
   title.SetOutline(kHudRim, kHudRimWidth);
   s.play = &ui::AddButton(home, "Play", {0.5f, 0.0f}, {0.0f, 120.0f}, {520.0f, 150.0f}, ui::kActionColor, ui::Key("home.play"));

@@ -1,6 +1,7 @@
 #include "platform/input/input.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -37,11 +38,34 @@ void Input::BeginFrame() {
   if (m_recorder) {
     for (std::size_t i = pushed; i < m_frameEvents.size(); ++i) m_recorder(m_frame, m_frameEvents[i]);
   }
-  for (const InputEvent& event : m_frameEvents) Apply(event);
+  const std::optional<GameRect> rect = m_gameRect ? std::optional(m_gameRect()) : std::nullopt;
+  for (std::size_t i = 0; i < m_frameEvents.size(); ++i) {
+    InputEvent& event = m_frameEvents[i];
+    if (i < pushed || !rect || IntoPicture(event, *rect)) Apply(event);
+  }
   m_frameEvents.clear();
   m_pointerHeld = m_mouseHeld || std::any_of(m_touches.begin(), m_touches.end(), [](const Touch& t) {
                     return t.phase != Touch::Phase::kEnded;
                   });
+}
+
+bool Input::IntoPicture(InputEvent& event, const GameRect& rect) {
+  using Kind = InputEvent::Kind;
+  const bool press = event.kind == Kind::kPointerDown || event.kind == Kind::kSecondaryDown;
+  const bool release = event.kind == Kind::kPointerUp || event.kind == Kind::kSecondaryUp;
+  const bool pointer = press || release || event.kind == Kind::kPointerMove;
+  if (!pointer) return true;
+  const auto held = std::find(m_outside.begin(), m_outside.end(), event.finger);
+  if (press && held == m_outside.end() && !rect.Contains(event.position)) {
+    m_outside.push_back(event.finger);
+    return false;
+  }
+  if (held != m_outside.end()) {
+    if (release) m_outside.erase(held);
+    return false;
+  }
+  event.position = rect.ToPicture(event.position);
+  return true;
 }
 
 void Input::Apply(const InputEvent& event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/event.hpp"
+#include "platform/core/game_rect.hpp"
 #include "platform/core/system.hpp"
 #include "platform/input/input_event.hpp"
 
@@ -31,8 +32,12 @@ class Input final : public System {
   void AddSource(InputSource& source);
   /// Removes a source.
   void RemoveSource(InputSource& source);
-  /// Queues an event for the next frame.
+  /// Queues an event for the next frame; its positions are pixels of the picture.
   void Push(const InputEvent& event);
+  /// Where the picture lies in the window, asked every frame (the whole window unless set): the
+  /// sources' positions are window pixels, taken into the picture's own; a press that lands
+  /// beside the picture reaches nothing, nor do that finger's (or button's) moves until it lifts.
+  void SetGameRect(std::function<GameRect()> rect) { m_gameRect = std::move(rect); }
   /// Hands every event the sources deliver to `recorder` with its frame (events queued with
   /// Push are the game's own and are left out); a null recorder stops recording.
   void SetRecorder(std::function<void(std::uint64_t, const InputEvent&)> recorder);
@@ -79,10 +84,15 @@ class Input final : public System {
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   void Apply(const InputEvent& event);
+  /// Takes a source's event into the picture; false when it belongs to a press beside it.
+  bool IntoPicture(InputEvent& event, const GameRect& rect);
   Touch* FindTouch(int finger);
 
   std::vector<InputSource*> m_sources;
   std::function<void(std::uint64_t, const InputEvent&)> m_recorder;
+  std::function<GameRect()> m_gameRect;
+  /// The fingers (kMouse for the mouse's buttons) pressed beside the picture and not yet lifted.
+  std::vector<int> m_outside;
   std::vector<InputEvent> m_queue;
   std::vector<InputEvent> m_frameEvents;
   std::vector<Touch> m_touches;

@@ -1,6 +1,6 @@
 #pragma once
 // One raw input event, as devices and scripts deliver them. Positions are pixels of the
-// picture, origin at the bottom-left; a game controller's left stick, -1 to 1 each way, x right
+// window, origin at the bottom-left (the input takes them into the game's picture); a game controller's left stick, -1 to 1 each way, x right
 // and y up. The mouse's second button and its wheel steer the view rather than point. The window's
 // own events (closed, focus lost and regained, fullscreen asked for) travel with them, so a
 // recorded session plays them back on the same frames.

@@ -1,6 +1,8 @@
 #include "platform/input/scripted_input.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +59,8 @@ void ScriptedInput::Press(std::uint64_t frame, Key key) {
   At(frame, {InputEvent::Kind::kKeyDown, Vec2(0.0f), key});
   At(frame + 1, {InputEvent::Kind::kKeyUp, Vec2(0.0f), key});
 }
+
+void ScriptedInput::Click(std::uint64_t frame, std::string path) { m_clicks.emplace(frame, std::move(path)); }
 
 bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
   ScriptedInput parsed;
@@ -116,6 +120,12 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
       std::string rest;
       if (!(words >> steps) || (words >> rest)) return fail("'wheel' expects STEPS");
       parsed.At(frame, {InputEvent::Kind::kWheel, Vec2(0.0f, steps)});
+    } else if (action == "click") {
+      std::string path;
+      std::getline(words >> std::ws, path);
+      while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back())) != 0) path.pop_back();
+      if (path.empty()) return fail("'click' expects the path of a UI element");
+      parsed.Click(frame, std::move(path));
     } else if (action == "key" || action == "keyup" || action == "press") {
       std::string name;
       if (!(words >> name)) return fail("'" + action + "' expects a key name");
@@ -128,10 +138,11 @@ bool ScriptedInput::Parse(std::string_view text, const std::string& origin) {
       }
     } else {
       return fail("unknown action '" + action +
-                  "' (down, move, up, tap, rdown, rup, wheel, key, keyup, press, stick, quit, pause, resume, fullscreen)");
+                  "' (down, move, up, tap, click, rdown, rup, wheel, key, keyup, press, stick, quit, pause, resume, fullscreen)");
     }
   }
   m_events.merge(parsed.m_events);
+  m_clicks.merge(parsed.m_clicks);
   return true;
 }
 
@@ -174,11 +185,24 @@ std::string ScriptedInput::Line(std::uint64_t frame, const InputEvent& event) {
   return line;
 }
 
-std::uint64_t ScriptedInput::GetLastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }
+std::uint64_t ScriptedInput::GetLastFrame() const {
+  const std::uint64_t events = m_events.empty() ? 0 : m_events.rbegin()->first;
+  return m_clicks.empty() ? events : std::max(events, m_clicks.rbegin()->first + 1);
+}
 
 void ScriptedInput::Poll(std::uint64_t frame, std::vector<InputEvent>& out) {
   const auto [begin, end] = m_events.equal_range(frame);
   for (auto it = begin; it != end; ++it) out.push_back(it->second);
+  const auto [first, last] = m_clicks.equal_range(frame);
+  for (auto it = first; it != last; ++it) {
+    const std::optional<Vec2> place = m_locator ? m_locator(it->second) : std::nullopt;
+    if (!place) {
+      Log::Error("input script: frame " + std::to_string(frame) + " clicks '" + it->second + "', which is not on the screen");
+      continue;
+    }
+    out.push_back({Kind::kPointerDown, *place});
+    At(frame + 1, {Kind::kPointerUp, *place});
+  }
 }
 
 }  // namespace platform

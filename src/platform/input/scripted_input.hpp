@@ -12,6 +12,8 @@
 //   FRAME key NAME     key NAME goes down (names as KeyFromName reads them)
 //   FRAME keyup NAME   it goes up
 //   FRAME press NAME   down at FRAME, up at FRAME + 1
+//   FRAME click PATH   the pointer down at FRAME and up at FRAME + 1 on the middle of the UI
+//                      element at PATH ("Canvas/Home UI/Play"), wherever the window shows it then
 //   FRAME stick X Y    a game controller's left stick is pushed to (X, Y), -1 to 1 each way
 //   FRAME quit         the window is closed
 //   FRAME pause        the window loses the focus
@@ -20,7 +22,9 @@
 // Numbers are written so that reading them back gives the same bits (a recording's events).
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +44,14 @@ class ScriptedInput final : public InputSource {
   void Tap(std::uint64_t frame, Vec2 position);
   /// Key down at `frame` and up one frame later.
   void Press(std::uint64_t frame, Key key);
+  /// Where the window shows the middle of the UI element at a path, in window pixels; none when
+  /// it shows no such element.
+  using Locator = std::function<std::optional<Vec2>(const std::string& path)>;
+  /// Sets what finds the elements that clicks name; without one a click presses nothing.
+  void SetLocator(Locator locator) { m_locator = std::move(locator); }
+  /// Pointer down at `frame` and up one frame later on the element at `path`, found at `frame`;
+  /// one error line, and no press, when the window shows no such element then.
+  void Click(std::uint64_t frame, std::string path);
   /// Adds the events of a script text; false with one error line naming `origin`, the line and
   /// what was wrong (nothing of the text is added then).
   bool Parse(std::string_view text, const std::string& origin);
@@ -55,6 +67,8 @@ class ScriptedInput final : public InputSource {
 
  private:
   std::multimap<std::uint64_t, InputEvent> m_events;
+  std::multimap<std::uint64_t, std::string> m_clicks;
+  Locator m_locator;
 };
 
 }  // namespace platform

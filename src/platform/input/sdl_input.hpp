@@ -1,5 +1,5 @@
 #pragma once
-// Events from SDL: mouse, touch and keys become input events in picture pixels, a game
+// Events from SDL: mouse, touch and keys become input events in window pixels, a game
 // controller's left stick and two face buttons become stick and key events, and the window's
 // events (closed, focus lost and regained, fullscreen toggle) become window events.
 

@@ -1,6 +1,9 @@
 #include "platform/presentation/presentation.hpp"
 
+#include <optional>
+
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/device/device.hpp"
 #include "platform/input/input.hpp"
@@ -10,6 +13,8 @@
 #include "platform/presentation/debug_overlay.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace platform {
@@ -43,6 +48,8 @@ std::unique_ptr<Presentation> Presentation::Install(World& world, const Presenta
   self->m_render = &world.AddSystem<RenderSystem>(std::move(backend), self->m_window.get(), self->m_device);
   self->m_render->SetPixelSize(Vec2(static_cast<float>(settings.width), static_cast<float>(settings.height)));
   self->m_device->SetRendererName(self->m_render->GetRendererName());
+  // The window's pointer lands in the picture where the picture shows it.
+  self->m_input->SetGameRect([render = self->m_render] { return render->GetGameRect(); });
   self->m_ui = &world.AddSystem<UiSystem>(*self->m_input, *self->m_render);
   std::unique_ptr<AudioBackend> sound = settings.silent ? nullptr : OpenOpenAlBackend(settings.audioDevice);
   self->m_audio = &world.AddSystem<AudioSystem>(world.GetClock(), std::move(sound));
@@ -81,6 +88,16 @@ bool Presentation::PumpEvents() {
   return !m_closed;
 }
 
-void Presentation::AddScript(ScriptedInput& script) { m_input->AddSource(script); }
+void Presentation::AddScript(ScriptedInput& script) {
+  script.SetLocator([this](const std::string& path) -> std::optional<Vec2> {
+    const GameObject* object = m_world->GetActiveScene().Find(path);
+    if (object == nullptr) object = m_world->GetPersistentScene().Find(path);
+    const auto* rect = object != nullptr && object->IsActiveInHierarchy() ? object->GetComponent<UiRect>() : nullptr;
+    const auto* canvas = rect != nullptr ? object->GetComponentInParent<Canvas>() : nullptr;
+    if (canvas == nullptr) return std::nullopt;
+    return m_render->GetGameRect().origin + rect->GetCanvasCenter() * canvas->GetScale();
+  });
+  m_input->AddSource(script);
+}
 
 }  // namespace platform

@@ -53,7 +53,8 @@ class Presentation {
 
   /// Reads the window's events; false once the user closed it (call before each frame).
   bool PumpEvents();
-  /// Plays `script` as input from the next frame on (it must outlive the presentation).
+  /// Plays `script` as input from the next frame on (it must outlive the presentation); its
+  /// clicks find the elements they name on this presentation's UI.
   void AddScript(ScriptedInput& script);
 
   /// The window, or null without graphics.

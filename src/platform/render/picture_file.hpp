@@ -22,6 +22,9 @@ struct Picture {
   [[nodiscard]] Vec4 GetPixel(int x, int y) const;
 };
 
+/// `picture` `factor` times smaller each way, each factor-by-factor block of pixels averaged
+/// (a last row or column too short for a block is left out); `factor` 1 or less keeps it whole.
+Picture Shrink(const Picture& picture, int factor);
 /// Writes `picture` as a PNG; false with one error line when the file cannot be written.
 bool WritePng(const std::string& path, const Picture& picture);
 /// Reads a PNG (or any picture stb understands) as RGBA; empty with one error line on failure.

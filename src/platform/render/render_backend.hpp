@@ -80,6 +80,10 @@ struct ParticleBatch {
 struct FrameData {
   /// Picture size in pixels.
   Vec2 pixelSize{1.0f};
+  /// Where the picture's bottom-left corner lies in the window, in pixels.
+  Vec2 origin{0.0f};
+  /// The window's size in pixels; what the picture leaves of it is drawn as dark bars.
+  Vec2 windowSize{1.0f};
   /// Share of the picture's width and height the 3D scene is drawn at before it is stretched to
   /// the picture (1: drawn at full size); the overlay is always drawn at full size.
   float renderScale = 1.0f;

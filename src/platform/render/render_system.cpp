@@ -88,7 +88,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, RenderTarget*
 
 RenderSystem::~RenderSystem() = default;
 
-Vec2 RenderSystem::GetPixelSize() const { return m_target != nullptr ? m_target->GetPixelSize() : m_pixelSize; }
+Vec2 RenderSystem::GetWindowSize() const { return m_target != nullptr ? m_target->GetPixelSize() : m_pixelSize; }
 
 void RenderSystem::DropBackend() {
   m_backend = CreateNullBackend();
@@ -112,7 +112,10 @@ void RenderSystem::BeginFrame() { m_frameStart = std::chrono::steady_clock::now(
 
 void RenderSystem::EndFrame() {
   FrameData& f = m_frame;
-  f.pixelSize = GetPixelSize();
+  const GameRect rect = GetGameRect();
+  f.pixelSize = rect.size;
+  f.origin = rect.origin;
+  f.windowSize = GetWindowSize();
   f.renderScale = GetRenderScale();
   f.settings = &m_settings;
   f.items.clear();
@@ -192,6 +195,7 @@ bool RenderSystem::DrawPicture(const GameObject& subject, const PictureShot& sho
   f.projection = glm::perspective(glm::radians(shot.fieldOfView), aspect, std::max(distance - radius * 1.5f, 1e-3f),
                                   distance + radius * 1.5f);
   f.pixelSize = Vec2(static_cast<float>(width), static_cast<float>(height));
+  f.windowSize = f.pixelSize;
   f.hasCamera = true;
   f.cameraPosition = eye;
   f.background = Vec4(Vec3(kPictureKey[0], kPictureKey[1], kPictureKey[2]) / 255.0f, 1.0f);
@@ -360,8 +364,9 @@ void RenderSystem::CountStats() {
 
 void RenderSystem::WriteScreenshots() {
   if (m_screenshots.empty()) return;
-  Picture image{static_cast<int>(m_frame.pixelSize.x), static_cast<int>(m_frame.pixelSize.y), {}};
+  Picture image{static_cast<int>(m_frame.windowSize.x), static_cast<int>(m_frame.windowSize.y), {}};
   const bool read = m_backend->ReadPixels(image.width, image.height, image.rgba);
+  if (read) image = Shrink(image, m_shotShrink);
   for (const std::string& path : m_screenshots) {
     if (!read) {
       Log::Error("screenshot '" + path + "' not written: the " + m_backend->GetName() + " renderer draws no pixels");

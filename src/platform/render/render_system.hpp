@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/game_rect.hpp"
 #include "platform/core/system.hpp"
 #include "platform/render/draw_list_2d.hpp"
 #include "platform/render/live_list.hpp"
@@ -57,7 +58,7 @@ class RenderSystem final : public System {
   /// Items packed into one call at most.
   static constexpr std::uint32_t kPackedItems = 1024;
 
-  /// Draws with `backend` into `target` (null: a fixed picture size, see SetPixelSize), at the
+  /// Draws with `backend` into `target` (null: a fixed window size, see SetPixelSize), at the
   /// quality level of `device` (null: the default level).
   RenderSystem(std::unique_ptr<RenderBackend> backend, RenderTarget* target, const Device* device);
   ~RenderSystem() override;
@@ -67,9 +68,13 @@ class RenderSystem final : public System {
   /// Sets the scene's sky (null: the camera's background colour).
   void SetSky(std::shared_ptr<SkyMaterial> sky) { m_settings.sky = std::move(sky); }
 
-  /// Picture size in pixels.
-  [[nodiscard]] Vec2 GetPixelSize() const;
-  /// The picture size when there is no target.
+  /// Picture size in pixels: the size of the game rect, which the scene and the UI fill.
+  [[nodiscard]] Vec2 GetPixelSize() const { return GetGameRect().size; }
+  /// The window's size in pixels.
+  [[nodiscard]] Vec2 GetWindowSize() const;
+  /// Where the picture lies in the window.
+  [[nodiscard]] GameRect GetGameRect() const { return GameRect::In(GetWindowSize()); }
+  /// The window's size when there is no target.
   void SetPixelSize(Vec2 size) { m_pixelSize = glm::max(size, Vec2(1.0f)); }
   /// Whether frames really get drawn (false for the null backend).
   [[nodiscard]] bool IsDrawing() const { return m_drawing; }
@@ -101,6 +106,8 @@ class RenderSystem final : public System {
   /// Writes the picture of the current frame to a PNG once it is drawn; one error line when
   /// the backend cannot read pixels back.
   void RequestScreenshot(std::string path);
+  /// Writes screenshots `factor` times smaller each way (1, the default: at full size).
+  void SetScreenshotShrink(int factor) { m_shotShrink = std::max(factor, 1); }
   /// Appends a flat layer drawn over the scene; it must outlive the system or be removed.
   void AddOverlay(OverlayLayer& layer);
   /// Removes a layer.
@@ -161,6 +168,7 @@ class RenderSystem final : public System {
   std::int64_t m_framesCollected = 0;
   bool m_governed = false;
   int m_picturesDrawn = 0;
+  int m_shotShrink = 1;
   RenderScaleGovernor m_governor;
   std::chrono::steady_clock::time_point m_frameStart;
   Vec2 m_pixelSize{1280.0f, 720.0f};

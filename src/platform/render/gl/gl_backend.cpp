@@ -28,6 +28,9 @@ constexpr int kPackedVertexFloats = kVertexFloats + 1;
 constexpr int kPosesPerRow = 256;
 // The texture unit of the pose texture (0: the material's texture, 1: the shadow map).
 constexpr GLint kPoseUnit = 2;
+// The colour of the bars beside a picture narrower than its window: near black, so they read as
+// the screen's frame rather than as part of the game.
+constexpr Vec3 kBars{0.04f, 0.04f, 0.05f};
 
 struct GpuMesh {
   std::weak_ptr<Mesh> owner;
@@ -593,7 +596,8 @@ void Backend::RenderOverlay(const FrameData& frame) {
   for (const DrawCommand2D& command : list.GetCommands()) {
     if (command.clipped) {
       glEnable(GL_SCISSOR_TEST);
-      const Vec4 c = glm::round(command.clip);
+      // Clips are in the picture's pixels; the scissor counts from the window's corner.
+      const Vec4 c = glm::round(command.clip) + Vec4(frame.origin, frame.origin);
       glScissor(static_cast<GLint>(c.x), static_cast<GLint>(c.y), static_cast<GLsizei>(std::max(c.z - c.x, 0.0f)),
                 static_cast<GLsizei>(std::max(c.w - c.y, 0.0f)));
     } else {
@@ -650,17 +654,31 @@ void Backend::Render(const FrameData& frame) {
   if (frame.shadows) RenderShadowMap(frame);
   const auto width = static_cast<GLsizei>(frame.pixelSize.x);
   const auto height = static_cast<GLsizei>(frame.pixelSize.y);
+  const auto left = static_cast<GLint>(frame.origin.x);
+  const auto bottom = static_cast<GLint>(frame.origin.y);
   const bool scaled = frame.hasCamera && frame.renderScale < 1.0f;
   const GLsizei sceneWidth = scaled ? std::max(1, static_cast<int>(std::lround(frame.pixelSize.x * frame.renderScale))) : width;
   const GLsizei sceneHeight = scaled ? std::max(1, static_cast<int>(std::lround(frame.pixelSize.y * frame.renderScale))) : height;
+  glDepthMask(GL_TRUE);
+  const bool bars = frame.windowSize.x > frame.pixelSize.x || frame.windowSize.y > frame.pixelSize.y;
+  if (bars) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, scaled ? SceneTarget(sceneWidth, sceneHeight) : 0);
-  glViewport(0, 0, sceneWidth, sceneHeight);
+  // Drawn straight into the window, the scene keeps to its rectangle: clears ignore the viewport.
+  const GLint sceneLeft = scaled ? 0 : left;
+  const GLint sceneBottom = scaled ? 0 : bottom;
+  glViewport(sceneLeft, sceneBottom, sceneWidth, sceneHeight);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(sceneLeft, sceneBottom, sceneWidth, sceneHeight);
   const bool sky = frame.hasCamera && frame.settings->sky != nullptr;
   const Vec4 clear = frame.hasCamera ? frame.background : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
-  glDepthMask(GL_TRUE);
   // The sky covers every pixel the scene leaves, so then only depth needs clearing.
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   if (frame.hasCamera) {
     // Opaque batches come first in the list, then the see-through ones, which blend over the sky.
     const std::span<const DrawBatch> batches(frame.batches);
@@ -686,10 +704,11 @@ void Backend::Render(const FrameData& frame) {
     const bool whole = width % sceneWidth == 0 && height % sceneHeight == 0 && width / sceneWidth == height / sceneHeight;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, whole ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
+                      whole ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
   }
+  glViewport(left, bottom, width, height);
   RenderOverlay(frame);
   ForgetUnusedPacks(m_litPass);
   ForgetUnusedPacks(m_shadowPass);
