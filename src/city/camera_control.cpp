@@ -22,6 +22,8 @@ void CameraControl::FrameMap(int map) {
   rig->LookAt(view.target);
   // A new map opens on its own view, whatever the player made of the last one.
   if (orbit != nullptr) orbit->ResetView();
+  // The traps' anchor is a child of the camera, so the player's orbit and the shake carry it along.
+  if (platform::GameObject* anchor = GetGameObject().GetChild(0)) anchor->SetPosition(view.anchor);
 }
 
 platform::Sequence CameraControl::CameraShake() {

@@ -1,6 +1,8 @@
 #pragma once
-// The city's camera: frames the map in play from the view worked out for it, and shakes when a
-// blast hits the city (a short random walk), or jolts hard and settles when a big one goes off.
+// The city's camera: frames the map in play from the view worked out for it, puts its anchor (its
+// first child, where the traps that fly in from the player's side set out) where that view wants
+// it, and shakes when a blast hits the city (a short random walk), or jolts hard and settles when
+// a big one goes off.
 
 #include <vector>
 
@@ -10,12 +12,14 @@
 
 namespace city {
 
-/// Where the camera's rig stands to frame a map, and the point it looks at.
+/// Where the camera's rig stands to frame a map, the point it looks at, and where its anchor stands.
 struct CameraView {
   /// Rig position.
   platform::Vec3 position{0.0f};
   /// The point looked at.
   platform::Vec3 target{0.0f};
+  /// World position of the camera's anchor while the view is unmoved; it rides with the camera.
+  platform::Vec3 anchor{0.0f};
 };
 
 class CameraControl final : public base::Controller<CameraControl> {
@@ -34,7 +38,8 @@ class CameraControl final : public base::Controller<CameraControl> {
   /// Starts a jolt of up to `amplitude` world units that dies away over `seconds`.
   void Jolt(float amplitude, float seconds);
   /// Moves the rig (the camera's parent, or the parent of the player's orbit) to the view of map
-  /// `map` and drops the player's offset; a map with none leaves it be.
+  /// `map`, drops the player's offset and puts the camera's first child at the view's anchor; a
+  /// map with none leaves them be.
   void FrameMap(int map);
 
  protected:

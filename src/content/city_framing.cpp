@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/flight_anchor.hpp"
+
 namespace content {
 namespace {
 
@@ -123,7 +125,9 @@ city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspe
       best = pose;
     }
   }
-  return {framer.Eye(best), framer.Target(best)};
+  city::CameraView view{framer.Eye(best), framer.Target(best)};
+  view.anchor = PlaceAnchor(city, view, fieldOfView, aspect);
+  return view;
 }
 
 }  // namespace content

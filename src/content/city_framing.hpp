@@ -23,7 +23,7 @@ struct FramingBand {
 };
 
 /// The view that frames `city` through a camera of `fieldOfView` degrees (vertical) at the
-/// aspect `aspect`, in `band`; wider pictures show more on the sides.
+/// aspect `aspect`, in `band`, with its anchor placed; wider pictures show more on the sides.
 city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspect, const FramingBand& band = {});
 
 }  // namespace content

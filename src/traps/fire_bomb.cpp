@@ -4,7 +4,7 @@
 #include "platform/core/world.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "platform/render/camera.hpp"
+#include "traps/launch_point.hpp"
 #include "traps/tuning.hpp"
 
 namespace traps {
@@ -23,10 +23,7 @@ void FireBomb::Tune(Tuning& tuning) {
 void FireBomb::OnStart() {
   if (_ParentBomb != nullptr) m_rest = _ParentBomb->GetPosition();
   BurstTrap::OnStart();
-  if (_Camera != nullptr) {
-    GameObject& camera = _Camera->GetGameObject();
-    m_anchor = camera.GetChildCount() > 0 ? camera.GetChild(0) : &camera;
-  }
+  m_anchor = CameraAnchor(_Camera);
 }
 
 GameObject* FireBomb::ParentBody() const { return _ParentBomb != nullptr ? _ParentBomb->GetChild(0) : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the traps that fly in from the player's side set out: the camera's anchor (its first
-// child, a little ahead of it), moved by a random offset within the trap's limits.
+// child, which each map's view places between the player and the city at the tallest roof's
+// height), moved by a random offset within the trap's limits.
 
 #include <array>
 

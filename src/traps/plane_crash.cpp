@@ -3,7 +3,7 @@
 #include "city/pool.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
-#include "platform/render/camera.hpp"
+#include "traps/launch_point.hpp"
 #include "traps/plane_trap.hpp"
 #include "traps/tuning.hpp"
 
@@ -32,10 +32,7 @@ void PlaneCrash::Tune(Tuning& tuning) {
 
 void PlaneCrash::OnStart() {
   TrapFrame::OnStart();
-  if (_Camera != nullptr) {
-    GameObject& camera = _Camera->GetGameObject();
-    m_anchor = camera.GetChildCount() > 0 ? camera.GetChild(0) : &camera;
-  }
+  m_anchor = CameraAnchor(_Camera);
   if (!_Planes.empty()) {
     city::Pool<PlaneTrap> pool;
     pool.Adopt(*_Planes[0]);

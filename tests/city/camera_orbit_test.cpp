@@ -18,13 +18,14 @@ using platform::InputEvent;
 using platform::Vec2;
 using platform::Vec3;
 
-/// The level's camera as the city builds it (rig, the player's orbit, the shaking camera), with
-/// two maps' views that both look at the orbit's centre, on map 0, and input from a script.
+/// The level's camera as the city builds it (rig, the player's orbit, the shaking camera and its
+/// anchor), with two maps' views that both look at the orbit's centre, each with its own anchor,
+/// on map 0, and input from a script.
 struct OrbitRig {
   static constexpr float kStep = 1.0f / 60.0f;
   static constexpr Vec3 kCentre{-50.0f, 0.0f, 0.0f};
-  static constexpr CameraView kView0{{-50.0f, 30.0f, -60.0f}, kCentre};
-  static constexpr CameraView kView1{{-30.0f, 20.0f, -40.0f}, kCentre};
+  static constexpr CameraView kView0{{-50.0f, 30.0f, -60.0f}, kCentre, {-50.0f, 12.0f, -45.0f}};
+  static constexpr CameraView kView1{{-30.0f, 20.0f, -40.0f}, kCentre, {-30.0f, 4.0f, -30.0f}};
 
   platform::World world;
   platform::Input& input = world.AddSystem<platform::Input>();
@@ -34,6 +35,7 @@ struct OrbitRig {
   CameraOrbit& orbit = holder.AddComponent<CameraOrbit>();
   GameObject& camera = holder.CreateChild("Main Camera");
   CameraControl& control = camera.AddComponent<CameraControl>();
+  GameObject& anchor = camera.CreateChild("Anchor");
 
   OrbitRig() {
     input.AddSource(script);
@@ -177,6 +179,25 @@ TEST(CameraOrbitTest, AMapLoadKeepsItsOwnFramingAndDropsThePlayersOffset) {
   EXPECT_EQ(r.orbit.GetYaw(), 0.0f);
   EXPECT_EQ(r.orbit.GetZoom(), 1.0f);
   EXPECT_NEAR(r.Aim(), 1.0f, 1e-4f);
+}
+
+// Each map's load puts the camera's anchor where that map's view wants it, whichever map came
+// before; the player's orbit then carries it along, as seen from the camera.
+TEST(CameraOrbitTest, TheAnchorFollowsTheMapAndRidesWithTheOrbit) {
+  OrbitRig r;
+  ExpectAt(r.anchor, OrbitRig::kView0.anchor, "anchor on the first map");
+  for (const int map : {1, 0, 1}) {
+    SCOPED_TRACE(testing::Message() << "map " << map);
+    const CameraView& view = map == 0 ? OrbitRig::kView0 : OrbitRig::kView1;
+    r.control.FrameMap(map);
+    r.Step();
+    ExpectAt(r.anchor, view.anchor, "anchor");
+    const Vec3 seen = r.anchor.GetLocalPosition();
+    r.orbit.Orbit(25.0f, 10.0f);
+    r.Step();
+    EXPECT_GT(glm::length(r.anchor.GetPosition() - view.anchor), 1.0f) << "the orbit moves the anchor";
+    EXPECT_LT(glm::length(r.anchor.GetLocalPosition() - seen), 1e-3f) << "it stays put under the camera";
+  }
 }
 
 TEST(CameraOrbitTest, AShakeRunsAboutTheMovedCameraAndLeavesItThere) {

@@ -49,8 +49,6 @@ constexpr float kSunElevation = 48.0f;
 // Sounds of the ambient planes: a jet engine, and tearing metal when one is shot down.
 constexpr int kAmbientPlaneEngine = 21;
 constexpr int kAmbientPlaneCrash = 12;
-// The camera's anchor, where the plane crash's planes set out from, sits this far ahead of it.
-constexpr float kAnchorAhead = 8.0f;
 
 // Morning, noon and afternoon, in the order of the sky table.
 void AddSkies(city::MapControl& map, const SkyTable& skies) {
@@ -71,7 +69,8 @@ city::CameraControl& BuildCamera(platform::Scene& scene) {
   camera.AddComponent<platform::AudioListener>();
   city::CameraControl& control = camera.AddComponent<city::CameraControl>();
   control._Magnitude = 0.12f;
-  camera.CreateChild("Anchor").SetLocalPosition({0.0f, 0.0f, kAnchorAhead});
+  // Where the traps that fly in from the player's side set out: placed by each map's view.
+  camera.CreateChild("Anchor");
   return control;
 }
 
