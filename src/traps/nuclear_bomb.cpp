@@ -1,5 +1,8 @@
 #include "traps/nuclear_bomb.hpp"
 
+#include <algorithm>
+
+#include "base/data.hpp"
 #include "city/camera_control.hpp"
 #include "city/explosion_control.hpp"
 #include "city/ground_below.hpp"
@@ -7,6 +10,8 @@
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "platform/render/particle_effect.hpp"
+#include "traps/cloud_fit.hpp"
 #include "traps/tuning.hpp"
 
 namespace traps {
@@ -15,6 +20,7 @@ void NuclearBomb::RemapReferences(const platform::CopyMap& map) {
   map.Remap(_Bomb);
   map.Remap(_FX);
   map.Remap(_GroundFX);
+  for (auto& look : m_looks) map.Remap(look.first);
 }
 
 void NuclearBomb::Tune(Tuning& tuning) {
@@ -31,7 +37,19 @@ void NuclearBomb::Tune(Tuning& tuning) {
 
 void NuclearBomb::OnStart() {
   TrapFrame::OnStart();
-  if (_FX != nullptr) _FX->SetActive(false);
+  if (_FX == nullptr) return;
+  _FX->SetActive(false);
+  std::vector<platform::ParticleEffect*> layers;
+  std::vector<platform::ParticleEffect*> street;
+  _FX->GetComponentsInChildren(layers, true);
+  if (_GroundFX != nullptr) _GroundFX->GetComponentsInChildren(street, true);
+  m_looks.clear();
+  m_rise = 0.0f;
+  for (platform::ParticleEffect* layer : layers) {
+    m_looks.emplace_back(layer, layer->GetSettings());
+    // What runs along the street spreads out, not up: the cloud is what rises.
+    if (std::find(street.begin(), street.end(), layer) == street.end()) m_rise = std::max(m_rise, layer->GetSettings().Peak());
+  }
 }
 
 void NuclearBomb::HideObjects() {
@@ -51,8 +69,10 @@ bool NuclearBomb::Launch(const platform::RaycastHit& hit) {
 
 void NuclearBomb::Think() {
   if (_Bomb == nullptr || !_Bomb->IsActiveSelf()) return;
-  // While the bomb is over empty space it keeps falling; the ray is cast again every frame.
-  const std::optional<platform::Vec3> ground = city::GroundBelow(GetWorld(), _Bomb->GetPosition());
+  // The bomb goes through roofs and floors and bursts on the street, in among the buildings'
+  // feet, whatever it was dropped on: burst on a tower's roof, its blasts would reach only the
+  // top floors. While it is over empty space it keeps falling; the ray is cast again every frame.
+  const std::optional<platform::Vec3> ground = city::GroundBelow(GetWorld(), _Bomb->GetPosition(), base::Data::ins->GroundLayer);
   if (ground && glm::distance(_Bomb->GetPosition(), *ground) <= _HitDistance) Detonate();
 }
 
@@ -62,12 +82,21 @@ void NuclearBomb::Detonate() {
   PlaySound(_ExplosionAudio[1], nullptr, _Bomb->GetPosition());
   _Bomb->SetActive(false);
   const platform::Vec3 at = _Bomb->GetPosition() + platform::Vec3(0.0f, -1.0f, 0.0f);
-  // The shockwave and the dust run along the street (its top is at zero), whatever roof was hit.
+  // The shockwave and the dust run along the street (its top is at zero), below the burst.
   if (_GroundFX != nullptr) _GroundFX->SetLocalPosition({0.0f, -at.y, 0.0f});
-  if (_FX != nullptr) city::RestartEffectAt(*_FX, at);
+  if (_FX != nullptr) {
+    FitEffect(at);
+    city::RestartEffectAt(*_FX, at);
+  }
   if (city::CameraControl::ins != nullptr) city::CameraControl::ins->Jolt(_ShakeAmplitude, _ShakeTime);
   m_state = State::kDetonated;
   StartSequence(Explode(0));
+}
+
+void NuclearBomb::FitEffect(platform::Vec3 at) {
+  // However tall the city and however far the camera, the cloud tops out inside the picture.
+  const float scale = _Camera != nullptr ? CloudFit(*_Camera, at, m_rise, _CloudScreenTop, _LargestLook) : _LargestLook;
+  for (auto& [layer, look] : m_looks) layer->SetSettings(look.Scaled(scale));
 }
 
 platform::Sequence NuclearBomb::Explode(int _count) {

@@ -3,9 +3,16 @@
 // sets off a series of ever wider blasts.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "base/controller.hpp"
+#include "platform/render/particle_settings.hpp"
 #include "traps/trap_frame.hpp"
+
+namespace platform {
+class ParticleEffect;
+}
 
 namespace traps {
 
@@ -34,6 +41,11 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
   platform::GameObject* _FX = nullptr;
   /// The part of the effect that runs along the street (a child of `_FX`), or null.
   platform::GameObject* _GroundFX = nullptr;
+  /// Screen height (GL's -1 to 1) the cloud's top is kept at or under, as the camera shows it
+  /// when the bomb goes off: the whole effect is sized to that.
+  float _CloudScreenTop = 1.0f;
+  /// Largest size of the effect, times its own.
+  float _LargestLook = 1.0f;
   /// Largest sway of the camera's jolt at detonation, world units.
   float _ShakeAmplitude = 0.0f;
   /// Seconds the jolt takes to die away.
@@ -61,10 +73,16 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
 
  private:
   void Detonate();
+  /// Sizes every layer of the effect to the view, about `at`.
+  void FitEffect(platform::Vec3 at);
   /// Blast number `_count` of the series, then the next one.
   platform::Sequence Explode(int _count);
 
   State m_state = State::kIdle;
+  /// Every layer of the effect with its look at the effect's own size.
+  std::vector<std::pair<platform::ParticleEffect*, platform::ParticleSettings>> m_looks;
+  /// How high the effect's cloud tops out above where it starts, at its own size.
+  float m_rise = 0.0f;
 };
 
 }  // namespace traps

@@ -123,5 +123,36 @@ TEST_F(ParticleEffectTest, DragBringsParticlesToTheWind) {
   }
 }
 
+// A scaled look is the same effect grown about its emitter: each particle keeps its course and
+// its size relative to the others, at every moment, whatever the wind and the pull.
+TEST_F(ParticleEffectTest, AScaledLookFollowsTheSameCourseLarger) {
+  ParticleSettings s = ParticleSettings::Smoke();
+  s.looping = false;
+  s.burst = 20;
+  s.maxParticles = 40;
+  s.radius = 1.5f;
+  s.gravity = -2.0f;
+  s.wind = {1.0f, 0.5f, -2.0f};
+  s.stretch = 0.1f;
+  for (const float factor : {0.5f, 2.5f}) {
+    SCOPED_TRACE(factor);
+    const ParticleEffect& plain = Add(s);
+    const ParticleEffect& grown = Add(s.Scaled(factor));
+    EXPECT_EQ(grown.GetSettings().lifetime, s.lifetime);
+    EXPECT_EQ(grown.GetSettings().stretch, s.stretch) << "a stretch per unit of speed grows with the speed";
+    for (const float seconds : {0.1f, 1.0f}) {
+      Run(seconds);
+      ASSERT_EQ(plain.GetParticles().size(), grown.GetParticles().size());
+      ASSERT_FALSE(plain.GetParticles().empty());
+      for (std::size_t i = 0; i < plain.GetParticles().size(); ++i) {
+        const ParticleEffect::Particle& small = plain.GetParticles()[i];
+        const ParticleEffect::Particle& large = grown.GetParticles()[i];
+        EXPECT_NEAR(glm::distance(large.position, small.position * factor), 0.0f, 1e-3f * factor);
+        EXPECT_NEAR(grown.SizeOf(large), plain.SizeOf(small) * factor, 1e-4f * factor);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

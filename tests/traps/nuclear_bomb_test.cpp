@@ -43,6 +43,7 @@ struct BombGame {
     bomb._RadiusLimit = 20.0f;
     bomb._PerTime = 0.5f;
     bomb._ExplodeForce = 0.1f;
+    t.data.GroundLayer = 1u << TrapGame::kGroundLayer;
     t.Step();
     t.game.bar.ResetALL();  // the level starts: trap (0, 0) armed
     if (type != 0 || id != 0) t.game.bar.Select(type, id);
@@ -145,20 +146,31 @@ TEST(NuclearBombTest, ItGoesOffWhenTheGroundBelowIsAtItsHitDistanceAndNotBefore)
     EXPECT_EQ(g.fx.IsActiveSelf(), c.goesOff);
   }
 
-  // Falling under gravity, frame by frame: it goes off on the first frame that finds it close enough.
-  BombGame g(0, 0, true);
-  g.bomb._HitDistance = 2.0f;
-  g.t.script.Tap(g.t.input.GetFrame() + 1, g.t.ScreenOf(Vec3(0.0f)));
-  float lastHeight = 0.0f;
-  for (int frame = 0; frame < 600 && !g.fx.IsActiveSelf(); ++frame) {
-    if (g.body.IsActiveSelf()) lastHeight = g.body.GetPosition().y;
-    g.t.world.Step(1.0f / 60.0f);
+  // Falling under gravity, frame by frame: it goes off on the first frame that finds the street
+  // close enough, and a tower's roof under it does not stop it: it goes through to the street.
+  for (const float roof : {0.0f, 20.0f}) {
+    SCOPED_TRACE(testing::Message() << "roof " << roof);
+    BombGame g(0, 0, true);
+    g.bomb._HitDistance = 2.0f;
+    if (roof > 0.0f) {
+      platform::GameObject& tower = g.t.world.GetActiveScene().CreateObject("Tower");
+      tower.SetLayer(base::layers::kFloors);
+      tower.SetPosition({0.0f, roof / 2.0f, 0.0f});
+      tower.AddComponent<platform::BoxCollider>(Vec3(8.0f, roof, 8.0f));
+      g.t.data.LayerCanHit |= 1u << base::layers::kFloors;
+    }
+    g.t.script.Tap(g.t.input.GetFrame() + 1, g.t.ScreenOf(Vec3(0.0f)));
+    float lastHeight = 0.0f;
+    for (int frame = 0; frame < 600 && !g.fx.IsActiveSelf(); ++frame) {
+      if (g.body.IsActiveSelf()) lastHeight = g.body.GetPosition().y;
+      g.t.world.Step(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(g.fx.IsActiveSelf());
+    EXPECT_FALSE(g.body.IsActiveSelf());
+    EXPECT_GT(lastHeight, 2.0f);  // the frame before, it was still too high
+    EXPECT_LE(g.BlastCentre().y, 2.0f);
+    EXPECT_GT(g.BlastCentre().y, 1.5f);
   }
-  ASSERT_TRUE(g.fx.IsActiveSelf());
-  EXPECT_FALSE(g.body.IsActiveSelf());
-  EXPECT_GT(lastHeight, 2.0f);  // the frame before, it was still too high
-  EXPECT_LE(g.BlastCentre().y, 2.0f);
-  EXPECT_GT(g.BlastCentre().y, 1.5f);
 }
 
 TEST(NuclearBombTest, ATapOnNothingDoesNoBookkeeping) {

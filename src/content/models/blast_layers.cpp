@@ -120,15 +120,17 @@ ParticleSettings Ring(int count, platform::Vec2 lifetime) {
   return s;
 }
 
+// Thrown out along the street fast and slowing, the ring runs well past the fireball's edge
+// while that still burns, and fades as it goes.
 ParticleSettings Shockwave() {
-  ParticleSettings s = Ring(160, {1.1f, 1.3f});
+  ParticleSettings s = Ring(240, {1.7f, 1.9f});
   s.radius = 0.5f;
-  s.speed = {55.0f, 55.0f};
-  s.drag = 1.4f;
-  s.startSize = {2.0f, 3.0f};
-  s.endSizeScale = 2.5f;
-  s.startColor = {1.0f, 0.95f, 0.85f, 0.9f};
-  s.endColor = {1.0f, 0.7f, 0.4f, 0.0f};
+  s.speed = {70.0f, 70.0f};
+  s.drag = 1.1f;
+  s.startSize = {2.5f, 3.5f};
+  s.endSizeScale = 2.2f;
+  s.startColor = {1.0f, 0.97f, 0.9f, 1.0f};
+  s.endColor = {1.0f, 0.75f, 0.5f, 0.0f};
   s.stretch = 0.03f;
   s.additive = true;
   return s;
@@ -159,7 +161,7 @@ std::vector<BlastLayer> NuclearBlastLayers() {
       {"Cloud Fire", CloudFire(), false},
       {"Fireball", Fireball(), false},
       {"Sparks", Sparks(), false},
-      {"Shockwave", Shockwave(), true},
+      {kShockwaveLayer, Shockwave(), true},
       {"Glow", Flash(18.0f, 0.9f, {1.0f, 0.8f, 0.5f, 0.7f}), false},
       {"Flash", Flash(28.0f, 0.35f, {1.0f, 1.0f, 0.95f, 1.0f}), false},
   };

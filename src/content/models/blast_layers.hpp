@@ -19,6 +19,9 @@ struct BlastLayer {
   bool onGround = false;
 };
 
+/// Name of the nuclear blast's layer that runs out along the street as a ring.
+inline constexpr const char* kShockwaveLayer = "Shockwave";
+
 /// The layers of the nuclear blast, drawn in this order.
 std::vector<BlastLayer> NuclearBlastLayers();
 

@@ -1,5 +1,6 @@
 #include "content/scenes/trap_builders.hpp"
 
+#include "content/models/blast_layers.hpp"
 #include "content/models/bomb_models.hpp"
 #include "content/scenes/effects.hpp"
 #include "content/trap_tuning.hpp"
@@ -13,6 +14,12 @@ namespace {
 // The jolt the whole city gives when the bomb goes off: far more than a blast's shake.
 constexpr float kShakeAmplitude = 0.9f;
 constexpr float kShakeTime = 1.6f;
+// The cloud tops out a little under the picture's top edge, beside the counter, on every map.
+constexpr float kCloudScreenTop = 0.8f;
+// On a map seen from far off, the blast grows to match its towers, up to this.
+constexpr float kLargestLook = 1.5f;
+// The shockwave runs this high over the street, so the street does not cut its puffs in half.
+constexpr float kRingLift = 1.0f;
 
 }  // namespace
 
@@ -34,6 +41,9 @@ traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning) {
   bomb._GroundFX = fx->Find(kGroundLayers);
   bomb._ShakeAmplitude = kShakeAmplitude;
   bomb._ShakeTime = kShakeTime;
+  bomb._CloudScreenTop = kCloudScreenTop;
+  bomb._LargestLook = kLargestLook;
+  if (platform::GameObject* ring = fx->Find(std::string(kGroundLayers) + "/" + kShockwaveLayer)) ring->SetLocalPosition({0.0f, kRingLift, 0.0f});
   return bomb;
 }
 

@@ -1,6 +1,32 @@
 #include "platform/render/particle_settings.hpp"
 
+#include <algorithm>
+
 namespace platform {
+
+ParticleSettings ParticleSettings::Scaled(float factor) const {
+  ParticleSettings s = *this;
+  s.speed *= factor;
+  s.radius *= factor;
+  s.startSize *= factor;
+  s.gravity *= factor;
+  s.wind *= factor;
+  return s;
+}
+
+float ParticleSettings::Peak() const {
+  constexpr float kStep = 1.0f / 60.0f;
+  float height = radius;
+  float climb = speed.y;
+  float peak = height + startSize.y;
+  for (float age = 0.0f; age < lifetime.y; age += kStep) {
+    climb += gravity * kStep;
+    climb = wind.y + (climb - wind.y) * std::max(0.0f, 1.0f - drag * kStep);
+    height += climb * kStep;
+    peak = std::max(peak, height + startSize.y * Lerp(1.0f, endSizeScale, age / lifetime.y));
+  }
+  return peak;
+}
 
 ParticleSettings ParticleSettings::Fire() {
   ParticleSettings s;

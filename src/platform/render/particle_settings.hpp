@@ -49,6 +49,13 @@ struct ParticleSettings {
   /// Adds light rather than covering what is behind.
   bool additive = false;
 
+  /// The same look `factor` times as large: the places, sizes, speeds and pulls grow with it,
+  /// the times stay, so each particle follows the same course at the larger size.
+  [[nodiscard]] ParticleSettings Scaled(float factor) const;
+  /// The highest a particle climbs above its emitter, its half-width counted: one thrown straight
+  /// up at the top speed from the top of the start sphere, aged as the effect ages it.
+  [[nodiscard]] float Peak() const;
+
   /// Flickering flames rising from a bed.
   static ParticleSettings Fire();
   /// Slow grey smoke.
