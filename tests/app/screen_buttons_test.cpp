@@ -10,9 +10,6 @@
 #include <set>
 
 #include "city/camera_control.hpp"
-#include "platform/render/draw_list_2d.hpp"
-#include "platform/render/render_backend.hpp"
-#include "platform/render/render_system.hpp"
 #include "platform/services/consent_step.hpp"
 #include "settings/language.hpp"
 #include "support/screen_tour.hpp"
@@ -212,45 +209,22 @@ TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAn
   EXPECT_FALSE(Shown(Path(kResult, "Result Panel")));
 }
 
-// Whether the frame handed to the renderer shows the city: something of it is drawn and nothing
-// opaque lies over the whole picture (a blank shutter over a screen switch).
-bool ShowsTheCity(const platform::FrameData& frame) {
-  if (frame.items.empty()) return false;
-  const std::vector<platform::Vertex2D>& corners = frame.overlay->GetVertices();
-  // Every rectangle is four corners in a row.
-  for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
-    platform::Vec2 low = corners[i].position;
-    platform::Vec2 high = low;
-    bool opaque = true;
-    for (std::size_t k = i; k < i + 4; ++k) {
-      low = glm::min(low, corners[k].position);
-      high = glm::max(high, corners[k].position);
-      opaque = opaque && corners[k].color.a >= 0.99f;
-    }
-    if (opaque && low.x <= 0.5f && low.y <= 0.5f && high.x >= frame.pixelSize.x - 0.5f && high.y >= frame.pixelSize.y - 0.5f) return false;
-  }
-  return true;
-}
-
-// Collects the result panel up now, a frame at a time until `arrived` holds, checking that every
-// frame shows the city and noting the gold counter at each; the counter's values.
+// Collects the result panel up now, a frame at a time until `arrived` holds and every coin has
+// landed, noting the gold counter at each frame; the counter's values.
 std::vector<int> CollectWatchingEveryFrame(GameScreens& g, const std::function<bool()>& arrived) {
   std::vector<int> counter;
   EXPECT_TRUE(g.Click(g.ButtonAt(Path(kResult, "Result Panel/Card/Collect")), 0));
-  const platform::Image& veil = *g.At("Panel Canvas/Loading Cover").GetComponent<platform::Image>();
   for (int frame = 0; frame < 900; ++frame) {
     g.Step();
-    EXPECT_TRUE(ShowsTheCity(g.presentation->GetRender().GetFrame())) << "frame " << frame << " of the switch shows no screen";
     counter.push_back(std::stoi(progress::MoneyFX::ins->goldText->GetText()));
     const bool coinsOut = std::any_of(progress::MoneyFX::ins->goldImage.begin(), progress::MoneyFX::ins->goldImage.end(),
                                       [](const progress::MoneyFX::GoldImage& slot) { return slot.step != progress::CoinStep::kFree; });
-    if (arrived() && !coinsOut && veil.GetColor().a == 0.0f) break;
+    if (arrived() && !coinsOut) break;
   }
-  EXPECT_EQ(veil.GetColor().a, 0.0f) << "the veil faded away";
   return counter;
 }
 
-TEST_F(ScreenButtonsTest, TheResultPanelPutsTheBarAwayAndItsCollectClimbsTheCounterAndShowsAScreenEveryFrameOfTheSwitch) {
+TEST_F(ScreenButtonsTest, TheResultPanelPutsTheBarAwayAndItsCollectClimbsTheCounter) {
   const struct {
     const char* what;
     std::function<void()> leave;

@@ -1,7 +1,6 @@
 #include "content/ui/loading_cover.hpp"
 
 #include "content/ui/ui_kit.hpp"
-#include "platform/core/copy_map.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -10,53 +9,38 @@
 namespace content::ui {
 namespace {
 
-constexpr platform::Vec4 kVeilColor{0.05f, 0.06f, 0.09f, 1.0f};
-// Dims the screen at once, holds while the new screen settles, then fades away; never opaque,
-// so the screen shows through all the while.
-constexpr float kDimmest = 0.8f;
-constexpr float kHoldSeconds = 0.15f;
-constexpr float kFadeSeconds = 0.45f;
+constexpr platform::Vec4 kShutterColor{0.05f, 0.06f, 0.09f, 1.0f};
+constexpr float kEdgeHeight = 14.0f;
+// Shut at once, held while the new screen settles, then rolled up.
+constexpr float kHoldSeconds = 0.25f;
+constexpr float kRiseSeconds = 0.35f;
 
-platform::Keyframe Amount(float time, float amount) {
+platform::Keyframe Height(float time, float fraction) {
   platform::Keyframe key;
   key.time = time;
-  key.scale = {1.0f, amount, 1.0f};
+  key.scale = {1.0f, fraction, 1.0f};
   return key;
 }
 
 }  // namespace
 
-void CoverFade::RemapReferences(const platform::CopyMap& map) {
-  map.Remap(m_veil);
-  map.Remap(m_amount);
-}
-
-void CoverFade::Set(platform::Image& veil, platform::GameObject& amount) {
-  m_veil = &veil;
-  m_amount = &amount;
-}
-
-void CoverFade::OnUpdate() { RequestFrameEnd(); }
-
-void CoverFade::OnFrameEnd() {
-  // After every per-frame hook: a switch started late in the frame is veiled in that frame.
-  m_veil->SetColor({platform::Vec3(kVeilColor), platform::Clamp01(m_amount->GetLocalScale().y)});
-}
-
 platform::Animator& BuildLoadingCover(platform::GameObject& canvas) {
   platform::GameObject& cover = canvas.CreateChild("Loading Cover");
-  cover.AddComponent<platform::UiRect>().Stretch();
-  platform::Image& veil = cover.AddComponent<platform::Image>(platform::Vec4(platform::Vec3(kVeilColor), 0.0f));
-  veil.SetPointerTarget(false);
-  platform::GameObject& amount = cover.CreateChild(kCoverAmountName);
-  amount.SetLocalScale({1.0f, 0.0f, 1.0f});
+  platform::UiRect& rect = cover.AddComponent<platform::UiRect>();
+  rect.Stretch();
+  rect.SetPivot({0.5f, 1.0f});  // it rolls up toward the top edge
+  cover.AddComponent<platform::Image>(kShutterColor).SetPointerTarget(false);
+  // A gold edge along the shutter's bottom, riding up with it.
+  platform::GameObject& edge = AddRect(cover, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kEdgeHeight});
+  platform::UiRect& edgeRect = *edge.GetComponent<platform::UiRect>();
+  edgeRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  edge.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);
 
   platform::Animator& animator = cover.AddComponent<platform::Animator>();
   animator.SetUnscaledTime(true);  // a screen cover, not part of the city's slow motion
-  animator.AddState({kCoverIdleState, 0.0f, true, "", {{kCoverAmountName, {Amount(0.0f, 0.0f)}}}});
+  animator.AddState({kCoverIdleState, 0.0f, true, "", {{"", {Height(0.0f, 0.0f)}}}});
   animator.AddState({shell::MainUI::kLoadingState, 0.0f, false, kCoverIdleState,
-                     {{kCoverAmountName, {Amount(0.0f, kDimmest), Amount(kHoldSeconds, kDimmest), Amount(kHoldSeconds + kFadeSeconds, 0.0f)}}}});
-  cover.AddComponent<CoverFade>().Set(veil, amount);
+                     {{"", {Height(0.0f, 1.0f), Height(kHoldSeconds, 1.0f), Height(kHoldSeconds + kRiseSeconds, 0.0f)}}}});
   return animator;
 }
 
