@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "city/camera_control.hpp"
 #include "platform/services/consent_step.hpp"
@@ -205,6 +207,61 @@ TEST_F(ScreenButtonsTest, ATapOnTheCityFiresTheArmedTrapButNotThroughTheBannerAn
   EXPECT_FALSE(shell::MainUI::ins->IsIngame());
   EXPECT_TRUE(Shown(kHome));
   EXPECT_FALSE(Shown(Path(kResult, "Result Panel")));
+}
+
+// Collects the result panel up now, a frame at a time until `arrived` holds and every coin has
+// landed, noting the gold counter at each frame; the counter's values.
+std::vector<int> CollectWatchingEveryFrame(GameScreens& g, const std::function<bool()>& arrived) {
+  std::vector<int> counter;
+  EXPECT_TRUE(g.Click(g.ButtonAt(Path(kResult, "Result Panel/Card/Collect")), 0));
+  for (int frame = 0; frame < 900; ++frame) {
+    g.Step();
+    counter.push_back(std::stoi(progress::MoneyFX::ins->goldText->GetText()));
+    const bool coinsOut = std::any_of(progress::MoneyFX::ins->goldImage.begin(), progress::MoneyFX::ins->goldImage.end(),
+                                      [](const progress::MoneyFX::GoldImage& slot) { return slot.step != progress::CoinStep::kFree; });
+    if (arrived() && !coinsOut) break;
+  }
+  return counter;
+}
+
+TEST_F(ScreenButtonsTest, TheResultPanelPutsTheBarAwayAndItsCollectClimbsTheCounter) {
+  const struct {
+    const char* what;
+    std::function<void()> leave;
+    std::function<bool()> arrived;
+    bool barAfter;
+  } cases[] = {
+      {"going home", [this] {
+         g.Click(Path(kLevel, "Settings"));
+         g.Click(Path(kSettings, "Panel/Card/Home"));
+       }, [this] { return Shown(kHome); }, false},
+      {"switching maps", [] { shell::MainUI::ins->PlayMap(0); }, [] { return shell::MainUI::ins->IsIngame(); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    InLevel();
+    ASSERT_TRUE(Shown(kBar));
+    city::Summary& summary = *city::Summary::ins;
+    summary.Plus(progress::SummaryKind::kFloorsDestroyed, 12.0f);
+    summary.Plus(progress::SummaryKind::kBuildingsDestroyed, 3.0f);
+    summary.Plus(progress::SummaryKind::kTrapUsePoints, 40.0f);
+    c.leave();
+    g.Step();
+    ASSERT_TRUE(Shown(Path(kResult, "Result Panel")));
+    EXPECT_FALSE(Shown(kBar)) << "the trap bar shows through the result panel";
+    int reward = 0;
+    for (const float kind : summary._FinalReward) reward += static_cast<int>(kind);
+    const int gold = g.Gold();
+    const std::vector<int> counter = CollectWatchingEveryFrame(g, c.arrived);
+    ASSERT_TRUE(c.arrived());
+    g.Step(GameScreens::kSettleFrames);
+    EXPECT_EQ(Shown(kBar), c.barAfter) << "the bar is back in a level, and only there";
+    ASSERT_FALSE(counter.empty());
+    EXPECT_GE(counter.front(), gold);
+    EXPECT_EQ(counter.back(), gold + reward);
+    EXPECT_TRUE(std::is_sorted(counter.begin(), counter.end())) << "the counter only climbs";
+    EXPECT_GT(std::set<int>(counter.begin(), counter.end()).size(), 5U) << "it climbs, not jumps";
+  }
 }
 
 TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfEveryControlOfTheScreensItShowsOn) {
@@ -534,34 +591,49 @@ TEST_F(ScreenButtonsTest, RatePromptStarsLaterAndRate) {
   EXPECT_EQ(g.links, std::vector<std::string>{services::TavroBridge::instance->url});
 }
 
-TEST_F(ScreenButtonsTest, AdPanelsTakeTheirPressAndClose) {
-  AtHome();
-  g.storage.GetPreferences().SetFloat(base::keys::kMediationTimeShowAds, 0.0f);
+TEST_F(ScreenButtonsTest, AdPanelsCarryAHouseAdAloneOnTheScreenTakeTheirPressAndClose) {
+  const auto interstitial = [] { services::MediationBridge::instance->ShowInterAdsMediation({}); };
+  const auto rewarded = [] { services::MediationBridge::instance->ShowRewarAdsMediation({}, {}); };
   const struct {
     const char* what;
+    bool inLevel;
     std::function<void()> show;
     platform::AdScreenKind kind;
     const char* clicked;
     const char* closed;
   } cases[] = {
-      {"interstitial", [] { services::MediationBridge::instance->ShowInterAdsMediation({}); },
-       platform::AdScreenKind::kInterstitial, "interstitial clicked", "interstitial closed"},
-      {"app-open", [] { services::TavroBridge::instance->ShowAdIfReady(); }, platform::AdScreenKind::kAppOpen,
+      {"interstitial at home", false, interstitial, platform::AdScreenKind::kInterstitial, "interstitial clicked", "interstitial closed"},
+      {"app-open", false, [] { services::TavroBridge::instance->ShowAdIfReady(); }, platform::AdScreenKind::kAppOpen,
        "app-open clicked", "app-open closed"},
-      {"rewarded", [] { services::MediationBridge::instance->ShowRewarAdsMediation({}, {}); },
-       platform::AdScreenKind::kRewarded, "rewarded clicked", "rewarded closed early"},
+      {"rewarded at home", false, rewarded, platform::AdScreenKind::kRewarded, "rewarded clicked", "rewarded closed early"},
+      {"interstitial in a level", true, interstitial, platform::AdScreenKind::kInterstitial, "interstitial clicked", "interstitial closed"},
+      {"rewarded in a level", true, rewarded, platform::AdScreenKind::kRewarded, "rewarded clicked", "rewarded closed early"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.inLevel) InLevel();
+    else AtHome();
+    const bool banner = Shown(kAdBanner);
+    g.storage.GetPreferences().SetFloat(base::keys::kMediationTimeShowAds, 0.0f);
     c.show();
     g.Step(GameScreens::kSettleFrames);
     ASSERT_EQ(g.ads.GetScreen(), c.kind);
+    // One of the game's own maps or traps, with its title and its button, and no banner beside it.
+    const platform::HouseAd* ad = g.ads.GetScreenAd();
+    ASSERT_NE(ad, nullptr) << "the game's house advertisements are on hand";
+    EXPECT_EQ(g.TextAt(Path(kAdScreen, "Full Screen/Card/Title")), ad->title);
+    EXPECT_EQ(g.TextAt(Path(kAdScreen, "Full Screen/Card/Action/Label")), ad->action);
+    EXPECT_FALSE(ad->action.empty());
+    EXPECT_TRUE(static_cast<bool>(ad->picture)) << "a house advertisement with its picture";
+    EXPECT_FALSE(Shown(kAdBanner));
     g.Click(kAdArt);
     EXPECT_TRUE(g.AdRecorded(c.clicked));
     g.Click(kAdClose);
     EXPECT_EQ(g.ads.GetScreen(), platform::AdScreenKind::kNone);
     EXPECT_TRUE(g.AdRecorded(c.closed));
+    EXPECT_EQ(Shown(kAdBanner), banner) << "back as it was once the screen is the game's again";
   }
+  AtHome();
   g.Click(Path(kHome, "Settings"));
   g.Click(Path(kSettings, "Panel/Card/Privacy"));
   ASSERT_EQ(g.ads.GetScreen(), platform::AdScreenKind::kPrivacyForm);

@@ -33,6 +33,7 @@
 #include "content/ui/shop_ui.hpp"
 #include "content/ui/trap_bar_ui.hpp"
 #include "content/ui/ui_kit.hpp"
+#include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/ad_service.hpp"
@@ -66,6 +67,8 @@ constexpr Vec2 kCanvasSize{1920.0f, 1080.0f};
 // The dark rim round the words drawn over the city, so they read on sky and smoke alike.
 constexpr platform::Vec4 kHudRim{0.08f, 0.06f, 0.04f, 0.85f};
 constexpr float kHudRimWidth = 4.0f;
+// A home button's icon is this share of the button's height.
+constexpr float kIconShare = 0.72f;
 // Gold per floor, building, plane and trap use point.
 constexpr std::array<float, city::Summary::kKinds> kRewardPerUnit = {1.0f, 10.0f, 25.0f, 0.5f};
 // Object names of the summary's rows and the keys of their captions.
@@ -80,6 +83,23 @@ class StartAtHome final : public platform::Copyable<StartAtHome, platform::Behav
   void OnCreate() override {
     for (GameObject* object : shell::MainUI::ins->_IngameON) object->SetActive(false);
   }
+};
+
+// The level's trap bar is of no use while the result panel is up, and would show through its
+// shade: the panel puts it away while shown and brings it back if the level goes on after it.
+class BarAwayWhileShown final : public platform::Copyable<BarAwayWhileShown, platform::Behaviour> {
+ public:
+  explicit BarAwayWhileShown(GameObject* bar = nullptr) : m_bar(bar) {}
+  void RemapReferences(const platform::CopyMap& map) override { map.Remap(m_bar); }
+
+ protected:
+  void OnShown() override { m_bar->SetActive(false); }
+  void OnHidden() override {
+    if (shell::MainUI::ins != nullptr && shell::MainUI::ins->IsIngame()) m_bar->SetActive(true);
+  }
+
+ private:
+  GameObject* m_bar;
 };
 
 struct Screens {
@@ -102,6 +122,18 @@ struct Screens {
   GameObject* missionsBadge = nullptr;
   GameObject* achievementsBadge = nullptr;
 };
+
+// The icon called `icon` at the left end of `button`, its caption moved right to make room.
+void AddIcon(platform::Button& button, const std::string& icon) {
+  GameObject& object = button.GetGameObject();
+  const float height = object.GetComponent<platform::UiRect>()->GetSizeDelta().y * kIconShare;
+  const float gap = height * 0.2f;
+  platform::Image& image = ui::AddRect(object, "Icon", {0.0f, 0.5f}, {gap, 0.0f}, Vec2(height)).AddComponent<platform::Image>(Vec4(1.0f));
+  image.SetTexture(ui::IconTexture(icon));
+  image.SetPointerTarget(false);
+  object.GetComponentInChildren<platform::Text>(true)->GetGameObject().GetComponent<platform::UiRect>()->SetAnchoredPosition(
+      {(height + gap) * 0.5f, 0.0f});
+}
 
 GameObject& AddBadge(platform::Button& button) {
   GameObject& badge = ui::AddRect(button.GetGameObject(), "Badge", {1.0f, 1.0f}, {6.0f, 6.0f}, {30.0f, 30.0f});
@@ -126,6 +158,7 @@ Screens BuildScreens(GameObject& canvas) {
   s.achievements =
       &ui::AddButton(home, "Achievements", {0.0f, 1.0f}, {360.0f, -40.0f}, {360.0f, 90.0f}, ui::kCardColor, ui::Key("home.achievements"));
   s.settings = &ui::AddButton(home, "Settings", {0.0f, 1.0f}, {740.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, ui::Key("home.settings"));
+  AddIcon(*s.missions, "missions");
   s.missionsBadge = &AddBadge(*s.missions);
   s.achievementsBadge = &AddBadge(*s.achievements);
   s.home = &home;
@@ -163,7 +196,7 @@ void BuildComboBar(GameObject& level, float speed) {
 
 // The summary's object, whose first child is the result panel: one row per counter with its
 // count and reward, and the collect button.
-city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
+city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent, GameObject& bar) {
   GameObject& root = canvas.CreateChild("Summary");
   root.AddComponent<platform::UiRect>().Stretch();
   GameObject& panel = root.CreateChild("Result Panel");
@@ -186,6 +219,7 @@ city::Summary& BuildSummary(GameObject& canvas, platform::Text& percent) {
   summary._Gold = kRewardPerUnit;
   summary._DestroyPercentText = &percent;
   panel.SetActive(false);
+  panel.AddComponent<BarAwayWhileShown>(&bar);
   return summary;
 }
 
@@ -231,12 +265,13 @@ void BuildGame(platform::Scene& scene) {
   Screens screens = BuildScreens(canvas);
   BuildComboBar(*screens.level, data.comboBarSpeed);
   traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings, pictures);
-  BuildSummary(canvas, *screens.percent);
+  BuildSummary(canvas, *screens.percent, bar.GetGameObject());
   progress::ShopControl& shop = ui::BuildShop(canvas, shopSettings, cards, pictures);
   progress::MapsUI& mapList = ui::BuildMapList(canvas, cards, pictures);
   ui::BuildPopup(canvas);
   // The progress and settings panels are laid out in their own reference size and draw over the
-  // screens, with the gold counter on top of everything the coins fly from.
+  // screens; the gold counter and its coins draw over everything the coins fly from, and over
+  // the shutter of a screen switch too, so that the last coins of a reward land in view.
   GameObject& panelCanvas = scene.CreateObject("Panel Canvas");
   platform::Canvas& panelLayout = panelCanvas.AddComponent<platform::Canvas>(ui::kReference);
   panelLayout.SetSortOrder(1);
@@ -245,8 +280,8 @@ void BuildGame(platform::Scene& scene) {
   progress::Achievement& achievements = ui::BuildAchievementsPanel(panelCanvas, panels, screens.achievementsBadge);
   settings::Setting& setting = ui::BuildSettingsPanel(panelCanvas, panels, nullptr);
   ui::BuildRatePanel(panelCanvas);
-  ui::BuildMoneyCounter(panelCanvas, panels);
   platform::Animator& cover = ui::BuildLoadingCover(panelCanvas);
+  ui::BuildMoneyCounter(panelCanvas, panels);
 
   city.controllers->AddComponent<base::CheckClick>();
   shell::MainUI& mainUI = city.controllers->AddComponent<shell::MainUI>();

@@ -5,6 +5,8 @@
 
 #include "content/data_file.hpp"
 #include "content/string_tables.hpp"
+#include "content/ui/dusk.hpp"
+#include "content/ui/ease_in.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/copy_map.hpp"
 #include "platform/core/world.hpp"
@@ -24,10 +26,6 @@ using platform::GameObject;
 using platform::Vec4;
 
 constexpr platform::Vec2 kCanvasSize{1920.0f, 1080.0f};
-constexpr int kSkyBands = 24;
-constexpr Vec4 kZenith{0.10f, 0.08f, 0.22f, 1.0f};
-constexpr Vec4 kHorizon{0.95f, 0.45f, 0.20f, 1.0f};
-constexpr Vec4 kSkyline{0.06f, 0.05f, 0.10f, 1.0f};
 // Draws over the game's canvas while the loading scene's root is kept.
 constexpr int kLoadingSortOrder = 10;
 
@@ -40,31 +38,19 @@ GameObject& MakeCanvas(platform::Scene& scene, const char* name) {
   return canvas;
 }
 
-// A sky from `kZenith` down to `kHorizon` in bands, and a skyline of towers in front of it.
-void AddDusk(GameObject& parent) {
-  const float band = kCanvasSize.y / static_cast<float>(kSkyBands);
-  for (int i = 0; i < kSkyBands; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(kSkyBands - 1);
-    GameObject& strip = ui::AddRect(parent, "Sky " + std::to_string(i), {0.5f, 1.0f}, {0.0f, -band * static_cast<float>(i)},
-                                    {kCanvasSize.x, band + 1.0f});
-    strip.AddComponent<platform::Image>(kZenith + (kHorizon - kZenith) * t);
-  }
-  float x = 0.0f;
-  for (int i = 0; x < kCanvasSize.x; ++i) {
-    const float width = 70.0f + static_cast<float>((i * 53) % 90);
-    const float height = 120.0f + static_cast<float>((i * 97) % 260);
-    ui::AddRect(parent, "Tower " + std::to_string(i), {0.0f, 0.0f}, {x, 0.0f}, {width - 6.0f, height})
-        .AddComponent<platform::Image>(kSkyline);
-    x += width;
-  }
-}
+// The splash's skyline drifts this far while its windows light up, all within the splash's time.
+constexpr ui::DuskTiming kSplashDusk{6.0, 8.0, 240.0f};
 
 void BuildSplash(platform::Scene& scene) {
   AddLanguage(scene);
   GameObject& canvas = MakeCanvas(scene, "Splash");
-  AddDusk(canvas);
-  ui::AddText(canvas, "Title", {0.5f, 0.5f}, {0.0f, 140.0f}, {1600.0f, 320.0f}, ui::Key("game.title"), 280.0f, ui::kGoldColor);
-  ui::AddText(canvas, "Tagline", {0.5f, 0.5f}, {0.0f, -60.0f}, {1400.0f, 90.0f}, ui::Key("splash.tagline"), 64.0f);
+  ui::AddDusk(canvas, kSplashDusk);
+  ui::AddText(canvas, "Title", {0.5f, 0.5f}, {0.0f, 140.0f}, {1600.0f, 320.0f}, ui::Key("game.title"), 280.0f, ui::kGoldColor)
+      .GetGameObject()
+      .AddComponent<ui::EaseIn>(ui::EaseInTiming{0.3, 1.6, 0.8f});
+  ui::AddText(canvas, "Tagline", {0.5f, 0.5f}, {0.0f, -60.0f}, {1400.0f, 90.0f}, ui::Key("splash.tagline"), 64.0f)
+      .GetGameObject()
+      .AddComponent<ui::EaseIn>(ui::EaseInTiming{1.6, 1.2, 0.95f});
   scene.CreateObject("Game Loader").AddComponent<shell::GameLoaderStart>();
 }
 
@@ -91,14 +77,14 @@ void BuildLoading(platform::Scene& scene) {
   canvas.GetComponent<platform::Canvas>()->SetSortOrder(kLoadingSortOrder);
   GameObject& disclaimer = canvas.CreateChild("Disclaimer");
   disclaimer.AddComponent<platform::UiRect>().Stretch();
-  disclaimer.AddComponent<platform::Image>(kZenith);
+  disclaimer.AddComponent<platform::Image>(ui::kDuskZenith);
   ui::AddText(disclaimer, "Heading", {0.5f, 0.5f}, {0.0f, 160.0f}, {1600.0f, 120.0f}, ui::Key("disclaimer.title"), 96.0f, ui::kGoldColor);
   ui::AddText(disclaimer, "Text", {0.5f, 0.5f}, {0.0f, -40.0f}, {1600.0f, 240.0f},
               ui::Key("disclaimer.text"), 48.0f);
 
   GameObject& panel = canvas.CreateChild("Loading Panel");
   panel.AddComponent<platform::UiRect>().Stretch();
-  AddDusk(panel);
+  ui::AddDusk(panel, {});
   ui::AddText(panel, "Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {1600.0f, 260.0f}, ui::Key("game.title"), 220.0f, ui::kGoldColor);
   GameObject& track = ui::AddRect(panel, "Bar", {0.5f, 0.5f}, {0.0f, -20.0f}, {1000.0f, 40.0f});
   track.AddComponent<platform::Image>(Vec4(0.0f, 0.0f, 0.0f, 0.6f));

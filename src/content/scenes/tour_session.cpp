@@ -239,8 +239,9 @@ platform::Sequence TourSession::Play() {
     GetWorld().Quit();
     co_return;
   }
-  // Every trap is the player's for the tour: the tour's own data folder keeps the grants.
-  if (const traps::TrapFrame* refused = UnlockForSession(traps)) {
+  // Every trap is the player's for the tour, the ones not on its list too, so the bar reads as a
+  // player's who owns them all: the tour's own data folder keeps the grants.
+  if (const traps::TrapFrame* refused = UnlockForSession(traps::SelectTrap::ins->GetTraps())) {
     m_figures->error = "the tour could not unlock " + std::string(refused->GetTrapName());
     GetWorld().Quit();
     co_return;

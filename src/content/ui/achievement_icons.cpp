@@ -68,6 +68,15 @@ const std::vector<Icon>& Icons() {
        }},
       {"building", {0.45f, 0.40f, 0.35f}, [](Vec2 p) { return Either(Box(p, {-0.2f, -0.1f}, {0.16f, 0.5f}), Box(p, {0.2f, -0.25f}, {0.16f, 0.35f})); }},
       {"map", {0.20f, 0.60f, 0.55f}, [](Vec2 p) { return std::min(Box(p, {0, 0}, {0.5f, 0.35f}), -Box(p, {0, 0}, {0.4f, 0.25f})); }},
+      // A list of three lines, each with a box to tick: the daily missions.
+      {"missions", {0.26f, 0.62f, 0.42f}, [](Vec2 p) {
+         float ink = 0.0f;
+         for (const float y : {0.32f, 0.0f, -0.32f}) {
+           const float box = std::min(Box(p, {-0.34f, y}, {0.11f, 0.11f}), -Box(p, {-0.34f, y}, {0.05f, 0.05f}));
+           ink = Either(ink, Either(box, Box(p, {0.14f, y}, {0.28f, 0.055f})));
+         }
+         return ink;
+       }},
       {"percent", {0.85f, 0.70f, 0.15f}, [](Vec2 p) {
          return Either(Either(Circle(p, {-0.25f, 0.25f}, 0.14f), Circle(p, {0.25f, -0.25f}, 0.14f)),
                        Box(glm::mat2(0.7f, 0.7f, -0.7f, 0.7f) * p, {0, 0}, {0.06f, 0.55f}));
@@ -78,16 +87,16 @@ const std::vector<Icon>& Icons() {
 
 }  // namespace
 
-void AddAchievementIcons(platform::Resources& resources, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    const Icon* found = nullptr;
-    for (const Icon& icon : Icons()) {
-      if (name == icon.name) found = &icon;
-    }
-    // An unknown name still gets a plain badge rather than a missing picture.
-    auto texture = found != nullptr ? Badge(found->color, found->figure) : Badge({0.4f, 0.4f, 0.45f}, [](Vec2) { return 0.0f; });
-    resources.AddAsset<platform::Texture>("Achievement Icon/" + name, std::move(texture));
+std::shared_ptr<platform::Texture> IconTexture(const std::string& name) {
+  for (const Icon& icon : Icons()) {
+    if (name == icon.name) return Badge(icon.color, icon.figure);
   }
+  // An unknown name still gets a plain badge rather than a missing picture.
+  return Badge({0.4f, 0.4f, 0.45f}, [](Vec2) { return 0.0f; });
+}
+
+void AddAchievementIcons(platform::Resources& resources, const std::vector<std::string>& names) {
+  for (const std::string& name : names) resources.AddAsset<platform::Texture>("Achievement Icon/" + name, IconTexture(name));
 }
 
 }  // namespace content::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,6 +62,9 @@ float DistanceTo(const DrawItem& item, Vec3 eye) { return glm::length(Vec3(item.
 // The colour a picture is cleared to: no lit surface of the game comes out this exact shade, so
 // what keeps it is background and turns see-through.
 constexpr std::array<std::uint8_t, 3> kPictureKey{255, 0, 255};
+// How much further back a picture's camera stands than the distance at which the model touches
+// the picture's edges: a thin rim of background round it.
+constexpr float kPictureMargin = 1.08f;
 
 // Appends what `object` and its shown children draw.
 void CollectShown(const GameObject& object, const Material& fallback, std::vector<DrawItem>& items) {
@@ -74,6 +78,42 @@ void CollectShown(const GameObject& object, const Material& fallback, std::vecto
     const GameObject& child = *object.GetChild(i);
     if (child.IsActiveSelf()) CollectShown(child, fallback, items);
   }
+}
+
+// A picture's camera: where it stands and how deep its view reaches past the subject's middle.
+struct PictureFraming {
+  Vec3 eye{0.0f};
+  float distance = 0.0f;
+  float depth = 0.0f;
+};
+
+// Frames the vertices of `items` seen along `turn`: the camera looks at the middle of their
+// outline and stands back until every vertex is inside a view of half-angle tangents `tanHalf`
+// (across, up), then `backOff` times that far, so that the model itself fills the picture and
+// not the sphere round its box, which leaves a long or flat model small in the middle.
+PictureFraming FrameVertices(const std::vector<DrawItem>& items, Quat turn, Vec2 tanHalf, float backOff) {
+  const glm::mat3 toCamera = glm::transpose(glm::mat3_cast(turn));
+  const auto eachPoint = [&items, &toCamera](const auto& visit) {
+    for (const DrawItem& item : items) {
+      const glm::mat3 axes = toCamera * glm::mat3(item.model);
+      const Vec3 offset = toCamera * Vec3(item.model[3]);
+      for (const Vec3& position : (*item.mesh)->positions) visit(axes * position + offset);
+    }
+  };
+  std::optional<Bounds> outline;
+  eachPoint([&outline](Vec3 point) {
+    if (outline) outline->Encapsulate(point);
+    else outline = Bounds{point, Vec3(0.0f)};
+  });
+  const Bounds seen = outline.value_or(Bounds{toCamera * Vec3(items.front().model[3]), Vec3(0.0f)});
+  float distance = 0.0f;
+  eachPoint([&](Vec3 point) {
+    const Vec3 q = point - seen.center;
+    distance = std::max({distance, std::abs(q.x) / tanHalf.x - q.z, std::abs(q.y) / tanHalf.y - q.z});
+  });
+  distance = std::max(distance * backOff, 1e-3f);
+  const Vec3 middle = glm::mat3_cast(turn) * seen.center;
+  return {middle - (turn * axis::kForward) * distance, distance, std::max(seen.extents.z * 1.5f, 1e-2f)};
 }
 
 }  // namespace
@@ -181,23 +221,18 @@ bool RenderSystem::DrawPicture(const GameObject& subject, const PictureShot& sho
   FrameData f;
   CollectShown(subject, m_defaultMaterial, f.items);
   if (f.items.empty()) return false;
-  Bounds fit = TransformBounds((*f.items.front().mesh)->GetBounds(), f.items.front().model);
-  for (const DrawItem& item : f.items) fit.Encapsulate(TransformBounds((*item.mesh)->GetBounds(), item.model));
-  // Stand back until the sphere around the object fills the narrower side of the view.
-  const float radius = std::max(glm::length(fit.extents), 1e-3f);
   const float halfHeight = glm::radians(shot.fieldOfView) * 0.5f;
-  const float halfNarrow = std::min(halfHeight, std::atan(std::tan(halfHeight) * aspect));
-  const float distance = radius / std::sin(halfNarrow) / std::max(shot.zoom, 1e-3f);
-  const Vec3 forward = Normalize(shot.viewDirection);
-  const Vec3 eye = fit.center - forward * distance;
-  const Mat4 worldToCamera = glm::inverse(glm::translate(Mat4(1.0f), eye) * glm::mat4_cast(LookRotation(forward)));
+  const Vec2 tanHalf(std::tan(halfHeight) * aspect, std::tan(halfHeight));
+  const Quat turn = LookRotation(Normalize(shot.viewDirection));
+  const PictureFraming framing = FrameVertices(f.items, turn, tanHalf, kPictureMargin / std::max(shot.zoom, 1e-3f));
+  const Mat4 worldToCamera = glm::inverse(glm::translate(Mat4(1.0f), framing.eye) * glm::mat4_cast(turn));
   f.view = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
-  f.projection = glm::perspective(glm::radians(shot.fieldOfView), aspect, std::max(distance - radius * 1.5f, 1e-3f),
-                                  distance + radius * 1.5f);
+  f.projection = glm::perspective(glm::radians(shot.fieldOfView), aspect, std::max(framing.distance - framing.depth, 1e-3f),
+                                  framing.distance + framing.depth);
   f.pixelSize = Vec2(static_cast<float>(width), static_cast<float>(height));
   f.windowSize = f.pixelSize;
   f.hasCamera = true;
-  f.cameraPosition = eye;
+  f.cameraPosition = framing.eye;
   f.background = Vec4(Vec3(kPictureKey[0], kPictureKey[1], kPictureKey[2]) / 255.0f, 1.0f);
   RenderSettings lighting;
   lighting.fog = false;

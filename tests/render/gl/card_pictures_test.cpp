@@ -23,6 +23,10 @@
 
 namespace {
 
+// The least share of its picture a trap's model covers: framed by the sphere round its box, a
+// long or spread-out model (a monster, a rocket) covered a twentieth of it.
+constexpr double kTrapShare = 0.075;
+
 struct Spread {
   double drawnShare = 0.0;
   double deviation = 0.0;
@@ -89,8 +93,10 @@ TEST_F(CardPicturesTest, EveryTrapAndMapPictureShowsItsModelOnTheRealRenderer) {
     const std::shared_ptr<platform::Texture> picture = pictures->Draw(entry);
     ASSERT_NE(picture, nullptr);
     const Spread spread = SpreadOf(*picture);
-    // The model fills a good part of its picture, shaded and coloured, not one flat tone.
-    EXPECT_GT(spread.drawnShare, 0.03);
+    // The model fills a good part of its picture, shaded and coloured, not one flat tone: a
+    // trap's model is framed by its own outline, a map's city is cropped to its middle.
+    const bool trap = name.rfind("map ", 0) != 0;
+    EXPECT_GT(spread.drawnShare, trap ? kTrapShare : 0.03);
     EXPECT_GT(spread.deviation, 6.0);
     EXPECT_EQ(pictures->Draw(entry), picture) << "drawn once, then kept";
   }
