@@ -7,13 +7,11 @@
 namespace city {
 
 std::optional<platform::Vec3> GroundBelow(platform::World& world, platform::Vec3 point) {
-  return GroundBelow(world, point, base::Data::ins->LayerCanHit);
-}
-
-std::optional<platform::Vec3> GroundBelow(platform::World& world, platform::Vec3 point, std::uint32_t mask) {
   auto* physics = world.GetSystem<platform::PhysicsWorld>();
   platform::RaycastHit hit;
-  if (!physics->Raycast(point, {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited, mask)) return std::nullopt;
+  if (!physics->Raycast(point, {0.0f, -1.0f, 0.0f}, hit, platform::PhysicsWorld::kUnlimited, base::Data::ins->LayerCanHit)) {
+    return std::nullopt;
+  }
   return hit.point;
 }
 

@@ -2,7 +2,6 @@
 // Where something dropped straight down would land: a falling bomb measures its height above it,
 // resting debris checks it still has something under it.
 
-#include <cstdint>
 #include <optional>
 
 #include "platform/core/math.hpp"
@@ -16,7 +15,5 @@ namespace city {
 /// The first point straight below `point` on a layer that can be landed on (the data's
 /// LayerCanHit); nothing when no such surface lies below.
 [[nodiscard]] std::optional<platform::Vec3> GroundBelow(platform::World& world, platform::Vec3 point);
-/// The first point straight below `point` on a layer of `mask`; nothing when none lies below.
-[[nodiscard]] std::optional<platform::Vec3> GroundBelow(platform::World& world, platform::Vec3 point, std::uint32_t mask);
 
 }  // namespace city

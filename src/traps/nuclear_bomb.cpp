@@ -69,10 +69,8 @@ bool NuclearBomb::Launch(const platform::RaycastHit& hit) {
 
 void NuclearBomb::Think() {
   if (_Bomb == nullptr || !_Bomb->IsActiveSelf()) return;
-  // The bomb goes through roofs and floors and bursts on the street, in among the buildings'
-  // feet, whatever it was dropped on: burst on a tower's roof, its blasts would reach only the
-  // top floors. While it is over empty space it keeps falling; the ray is cast again every frame.
-  const std::optional<platform::Vec3> ground = city::GroundBelow(GetWorld(), _Bomb->GetPosition(), base::Data::ins->GroundLayer);
+  // While the bomb is over empty space it keeps falling; the ray is cast again every frame.
+  const std::optional<platform::Vec3> ground = city::GroundBelow(GetWorld(), _Bomb->GetPosition());
   if (ground && glm::distance(_Bomb->GetPosition(), *ground) <= _HitDistance) Detonate();
 }
 

@@ -1,14 +1,16 @@
 // The nuclear bomb tapped on the middle of each map's city, as the level's camera shows it: it
-// goes off over the street whatever tower it was dropped on, and its cloud, played out whole as
-// it was sized when the bomb went off, stays inside the picture.
+// goes off at its hit distance over what it was dropped on, and its cloud, played out whole as it
+// was sized when the bomb went off, stays inside the picture.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "city/building_control.hpp"
+#include "city/ground_below.hpp"
 #include "city/map_control.hpp"
 #include "content/scenes/pointer_play.hpp"
 #include "platform/core/game_object.hpp"
@@ -60,7 +62,7 @@ float HighestOnScreen(const platform::GameObject& fx, const platform::Camera& ca
   return highest;
 }
 
-TEST(NuclearBombReachTest, OnTheCityMiddleItBurstsOverTheStreetUnderACloudSeenWhole) {
+TEST(NuclearBombReachTest, OnTheCityMiddleItBurstsUnderACloudSeenWhole) {
   const char* const cases[] = {"Downtown", "Harbour", "Suburb", "Old Town", "Industrial Park", "Skyline"};
   GameScreens g;
   test_support::Restore(g, true);
@@ -75,7 +77,9 @@ TEST(NuclearBombReachTest, OnTheCityMiddleItBurstsOverTheStreetUnderACloudSeenWh
     g.ClickAt(CityMiddle(camera), 0);
     ASSERT_TRUE(g.StepUntil([&] { return bomb.GetState() == NuclearBomb::State::kDetonated; },
                             static_cast<int>(kFallSeconds / GameScreens::kFrame)));
-    EXPECT_LE(bomb._Bomb->GetPosition().y, bomb._HitDistance + 0.5f) << "it went off over the street";
+    const std::optional<platform::Vec3> below = city::GroundBelow(g.world, bomb._Bomb->GetPosition());
+    ASSERT_TRUE(below.has_value());
+    EXPECT_LE(bomb._Bomb->GetPosition().y - below->y, bomb._HitDistance + 0.5f) << "it went off where it struck";
     const float highest = HighestOnScreen(*bomb._FX, camera);
     EXPECT_LT(highest, 1.0f) << "the cloud's top leaves the picture";
     EXPECT_GT(highest, 0.7f) << "the cloud stands high over the city";

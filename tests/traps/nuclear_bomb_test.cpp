@@ -43,7 +43,6 @@ struct BombGame {
     bomb._RadiusLimit = 20.0f;
     bomb._PerTime = 0.5f;
     bomb._ExplodeForce = 0.1f;
-    t.data.GroundLayer = 1u << TrapGame::kGroundLayer;
     t.Step();
     t.game.bar.ResetALL();  // the level starts: trap (0, 0) armed
     if (type != 0 || id != 0) t.game.bar.Select(type, id);
@@ -146,8 +145,8 @@ TEST(NuclearBombTest, ItGoesOffWhenTheGroundBelowIsAtItsHitDistanceAndNotBefore)
     EXPECT_EQ(g.fx.IsActiveSelf(), c.goesOff);
   }
 
-  // Falling under gravity, frame by frame: it goes off on the first frame that finds the street
-  // close enough, and a tower's roof under it does not stop it: it goes through to the street.
+  // Falling under gravity, frame by frame: it goes off on the first frame that finds what lies
+  // below close enough, the street or a tower's roof.
   for (const float roof : {0.0f, 20.0f}) {
     SCOPED_TRACE(testing::Message() << "roof " << roof);
     BombGame g(0, 0, true);
@@ -167,9 +166,9 @@ TEST(NuclearBombTest, ItGoesOffWhenTheGroundBelowIsAtItsHitDistanceAndNotBefore)
     }
     ASSERT_TRUE(g.fx.IsActiveSelf());
     EXPECT_FALSE(g.body.IsActiveSelf());
-    EXPECT_GT(lastHeight, 2.0f);  // the frame before, it was still too high
-    EXPECT_LE(g.BlastCentre().y, 2.0f);
-    EXPECT_GT(g.BlastCentre().y, 1.5f);
+    EXPECT_GT(lastHeight, roof + 2.0f);  // the frame before, it was still too high
+    EXPECT_LE(g.BlastCentre().y, roof + 2.0f);
+    EXPECT_GT(g.BlastCentre().y, roof + 1.5f);
   }
 }
 
