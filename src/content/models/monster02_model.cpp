@@ -155,7 +155,7 @@ GameObject& BuildMonster02(GameObject& parent) {
   AddCheckPoints(model, kMonster02CheckPoints);
   GameObject& roar = model.CreateChild("Roar FX");
   roar.SetLocalPose(kRoarMouth, platform::FromEuler({kRoarAim, 0.0f, 0.0f}));
-  roar.AddComponent<platform::ParticleEffect>(Grown(RoarBlast(), kMonster02Size));
+  roar.AddComponent<platform::ParticleEffect>(RoarBlast().Scaled(kMonster02Size));
   roar.SetActive(false);
   AddAnimator(model, {JumpBite(rig), Roar(rig)});
   return model;

@@ -141,7 +141,7 @@ GameObject& BuildMonster03(GameObject& parent) {
   GameObject& jet = gas.CreateChild("Jet");
   jet.SetLocalPosition(kMouth - kJetEnd);
   jet.AddComponent<platform::ParticleEffect>(
-      Grown(GasJet(kJetEnd - kMouth, glm::length(kJetEnd - kMouth)), kMonster03Size));
+      GasJet(kJetEnd - kMouth, glm::length(kJetEnd - kMouth)).Scaled(kMonster03Size));
   gas.SetActive(false);
   AddAnimator(model, {CrawlState(rig, "crawlForward", 1.0f), ExhaleGas(rig), CrawlState(rig, "crawlBackwards", -1.0f)});
   return model;

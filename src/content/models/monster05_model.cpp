@@ -208,7 +208,7 @@ GameObject& BuildMonster05(GameObject& parent) {
   model.CreateChild("Mouth").SetLocalPosition(kMouth);
   GameObject& breath = model.CreateChild("Breath FX");
   breath.SetLocalPosition(kMouth + kBreathLead * BreathDirection());
-  breath.AddComponent<platform::ParticleEffect>(Grown(FireBreath(BreathDirection(), kBreathReach), kMonster05Size));
+  breath.AddComponent<platform::ParticleEffect>(FireBreath(BreathDirection(), kBreathReach).Scaled(kMonster05Size));
   breath.SetActive(false);
   // It flies by its velocity, at its own height: no gravity, and turned only by its controller.
   platform::RigidBodySettings flight;

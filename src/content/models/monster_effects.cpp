@@ -93,15 +93,6 @@ ParticleSettings SuctionLift(float reach) {
   return Switched(Jet(s, platform::axis::kUp, reach, 11.0f));
 }
 
-ParticleSettings Grown(ParticleSettings s, float size) {
-  s.radius *= size;
-  s.startSize *= size;
-  s.speed *= size;
-  s.gravity *= size;
-  s.wind *= size;
-  return s;
-}
-
 ParticleSettings EnergyTrail(Vec3 color) {
   ParticleSettings s;
   s.rate = 60.0f;

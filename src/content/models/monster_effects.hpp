@@ -17,10 +17,6 @@ platform::ParticleSettings RoarBlast();
 platform::ParticleSettings SuctionCone(float reach);
 /// Sparks rising `reach` units from a wide ring; still until switched on.
 platform::ParticleSettings SuctionLift(float reach);
-/// `s` for an effect on a model built `size` times its rig's size: where particles start, how
-/// big they are, how fast they fly and how hard they are pulled all grow alike, so the effect
-/// reaches as far in the model's own units.
-platform::ParticleSettings Grown(platform::ParticleSettings s, float size);
 /// A short glowing trail of `color`.
 platform::ParticleSettings EnergyTrail(platform::Vec3 color);
 
