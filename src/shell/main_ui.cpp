@@ -90,7 +90,10 @@ void MainUI::HomeContinuation() {
 }
 
 void MainUI::Loading() {
-  if (_Loading != nullptr) _Loading->Play(kLoadingState);
+  if (_Loading == nullptr) return;
+  // The cover may rest hidden between switches: it wakes here, in the very frame of the switch.
+  _Loading->GetGameObject().SetActive(true);
+  _Loading->Play(kLoadingState);
 }
 
 bool MainUI::IsIngame() const { return !_IngameON.empty() && _IngameON.front()->IsActiveSelf(); }

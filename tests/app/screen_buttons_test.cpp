@@ -335,6 +335,34 @@ TEST_F(ScreenButtonsTest, TheBannerAdvertisesTheGameAndKeepsClearOfEveryControlO
   EXPECT_TRUE(Shown(kAdBanner));
 }
 
+TEST_F(ScreenButtonsTest, APromptOpenedWhileRewardCoinsFlyLetsThemLandOverIt) {
+  const auto flying = [] {
+    const std::vector<progress::MoneyFX::GoldImage>& slots = progress::MoneyFX::ins->goldImage;
+    return std::any_of(slots.begin(), slots.end(), [](const progress::MoneyFX::GoldImage& slot) { return slot.step != progress::CoinStep::kFree; });
+  };
+  AtHome();
+  g.SetGold(0);
+  g.Click(Path(kHome, "Shop"));
+  g.Click(ShopTab(2));
+  g.Click(Path(kShopPages, "Gold/Video offer/Watch"));
+  ASSERT_TRUE(g.StepUntil([this] { return g.TextAt(Path(kAdClose, "Label")) == "Collect"; }));
+  // The player closes the video and goes straight on to a locked trap, the coins still out.
+  g.Click(kAdClose, 1);
+  g.Click(ShopTab(0), 1);
+  const auto [type, id] = LockedTrap();
+  g.Click(ShopFamilyTab(type), 1);
+  g.Click(*progress::ShopControl::ins->_Traps[static_cast<std::size_t>(type)].button[static_cast<std::size_t>(id)], 1);
+  ASSERT_TRUE(progress::Popup::ins->IsShown());
+  ASSERT_TRUE(flying()) << "the coins landed before the prompt opened: the case is not reached";
+  // The coins and the counter they fly to draw over the prompt, and they land with it open.
+  const platform::GameObject& coins = progress::MoneyFX::ins->GetGameObject();
+  EXPECT_GT(coins.GetComponentInParent<platform::Canvas>()->GetSortOrder(), g.At(kPrompt).GetComponentInParent<platform::Canvas>()->GetSortOrder());
+  EXPECT_TRUE(g.LetCoinsLand());
+  EXPECT_TRUE(progress::Popup::ins->IsShown());
+  g.Step(GameScreens::kSettleFrames * 6);
+  EXPECT_EQ(progress::MoneyFX::ins->goldText->GetText(), "500") << "the counter reaches the reward";
+}
+
 TEST_F(ScreenButtonsTest, ShopTabsTurnPagesAndFamiliesAndCardsOfferTheirItem) {
   SpeakChinese();
   AtHome();

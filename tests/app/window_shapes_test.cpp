@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/ui/dusk.hpp"
+#include "content/ui/loading_cover.hpp"
+#include "platform/render/animator.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/ui_graphic.hpp"
 #include "support/screen_tour.hpp"
 
@@ -29,6 +35,24 @@ platform::Rect VisibleRect(const platform::GameObject& object) {
 }
 
 [[nodiscard]] bool IsEmpty(const platform::Rect& rect) { return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y; }
+
+[[nodiscard]] bool Contains(const platform::Rect& outer, const platform::Rect& inner) {
+  return outer.min.x <= inner.min.x + kSlack && outer.min.y <= inner.min.y + kSlack && outer.max.x >= inner.max.x - kSlack &&
+         outer.max.y >= inner.max.y - kSlack;
+}
+
+/// `object`'s visible rectangle in window pixels, whatever its canvas's scale.
+[[nodiscard]] platform::Rect Pixels(const platform::GameObject& object) {
+  return VisibleRect(object).Scaled(object.GetComponentInParent<platform::Canvas>()->GetScale());
+}
+
+/// The gap in pixels between two rectangles that do not overlap (the larger of the gaps across
+/// and up), or a negative amount when they do.
+[[nodiscard]] float Gap(const platform::Rect& a, const platform::Rect& b) {
+  const float across = std::max(b.min.x - a.max.x, a.min.x - b.max.x);
+  const float up = std::max(b.min.y - a.max.y, a.min.y - b.max.y);
+  return std::max(across, up);
+}
 
 /// Whether `object` paints something or takes presses.
 [[nodiscard]] bool Paints(const platform::GameObject& object) {
@@ -109,10 +133,7 @@ TEST_F(WindowShapesTest, EveryScreenFitsAndNoButtonCoversAnother) {
 
 TEST_F(WindowShapesTest, TheHomeTitleKeepsClearOfTheGoldCounter) {
   // They lie on canvases of their own, scaled apart: compared in window pixels.
-  const auto pixels = [this](const std::string& path) {
-    const platform::GameObject& object = g.At(path);
-    return VisibleRect(object).Scaled(object.GetComponentInParent<platform::Canvas>()->GetScale());
-  };
+  const auto pixels = [this](const std::string& path) { return Pixels(g.At(path)); };
   test_support::Restore(g, false);
   for (const platform::Vec2 window : kWindows) {
     SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
@@ -140,6 +161,111 @@ TEST_F(WindowShapesTest, TheResultPanelsRowsKeepClearOfTheCollectButton) {
   }
   EXPECT_EQ(g.TextAt(test_support::Path(test_support::kResult, "Result Panel/Card/Trap points/Name")), "Trap points")
       << "the row counts points, not traps";
+}
+
+TEST_F(WindowShapesTest, TheBannerKeepsAClearGapFromEveryButtonOfTheScreensItShowsOn) {
+  // Less than this and a thumb meant for the button lands on the advertisement.
+  constexpr float kMinGap = 12.0f;
+  const struct {
+    const char* screen;
+    bool inLevel;
+    void (*reach)(GameScreens&);
+  } cases[] = {
+      {"level, first family open", true, [](GameScreens&) {}},
+      {"level, last family open", true, [](GameScreens& s) { s.Click(test_support::FamilyTab(static_cast<int>(test_support::kFamilyNames.size()) - 1)); }},
+      {"home after a level", false, [](GameScreens& s) {
+         test_support::Restore(s, true);
+         test_support::LeaveWithAReward(s);
+         s.Click(test_support::Path(test_support::kResult, "Result Panel/Card/Collect"));
+         EXPECT_TRUE(s.LetCoinsLand());
+         s.Step(GameScreens::kSettleFrames);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    Resize(kWindows[0]);
+    test_support::Restore(g, c.inLevel);
+    c.reach(g);
+    ASSERT_EQ(shell::MainUI::ins->IsIngame(), c.inLevel);
+    for (const platform::Vec2 window : kWindows) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+      Resize(window);
+      ASSERT_TRUE(g.Shown(test_support::kAdBanner)) << "the banner shows on this screen";
+      const platform::Rect banner = Pixels(g.At(test_support::kAdBanner));
+      for (const platform::Button* button : g.ShownButtons()) {
+        if (&button->GetGameObject() == &g.At(test_support::kAdBanner)) continue;
+        EXPECT_GE(Gap(banner, Pixels(button->GetGameObject())), kMinGap) << GameScreens::PathOf(button->GetGameObject());
+      }
+    }
+  }
+}
+
+TEST_F(WindowShapesTest, TheShuttersPictureFillsTheWholeWindowAndSlidesUpWhole) {
+  const std::string cover = "Panel Canvas/Loading Cover";
+  const std::string picture = cover + "/" + content::ui::kCoverPicture;
+  test_support::Restore(g, false);
+  for (const platform::Vec2 window : kWindows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+    Resize(window);
+    EXPECT_FALSE(g.At(cover).IsActiveSelf()) << "out of sight between switches";
+    // A switch can come after the shutter's own frame hook (a coin landing, a map loading in a
+    // timed sequence): the picture covers the window in that very frame, not the next.
+    shell::MainUI::ins->Loading();
+    ASSERT_TRUE(g.Shown(picture));
+    const platform::Rect whole = g.At(cover).GetComponentInParent<platform::Canvas>()->GetRect();
+    // The dusk's sky, not a dark sheet, over every pixel of the window.
+    const platform::GameObject& sky = g.At(picture + "/Sky");
+    EXPECT_EQ(sky.GetComponent<platform::Image>()->GetTexture(), content::ui::DuskSkyTexture());
+    EXPECT_TRUE(Contains(VisibleRect(sky), whole)) << "the sky leaves part of the window uncovered";
+    const platform::Rect title = VisibleRect(g.At(picture + "/Title"));
+    EXPECT_TRUE(Contains(whole, title)) << "the title lies out of the window";
+    const float titleHeight = title.Size().y;
+    // Half way up, the picture has moved up whole, the title with it, rather than squashed.
+    const platform::Animator& animator = *g.At(cover).GetComponent<platform::Animator>();
+    ASSERT_TRUE(g.StepUntil([&] { return g.At(cover).GetLocalScale().y < 0.5f; }, 120));
+    EXPECT_EQ(animator.GetCurrentStateName(), shell::MainUI::kLoadingState);
+    EXPECT_NEAR(VisibleRect(g.At(picture)).Size().y, whole.Size().y, kSlack);
+    EXPECT_NEAR(VisibleRect(g.At(picture)).min.y, VisibleRect(g.At(cover)).min.y, kSlack) << "the picture rides on the shutter's edge";
+    EXPECT_NEAR(VisibleRect(g.At(picture + "/Title")).Size().y, titleHeight, kSlack);
+    ASSERT_TRUE(g.StepUntil([&] { return animator.GetCurrentStateName() == content::ui::kCoverIdleState; }, 120));
+    g.Step();
+    EXPECT_FALSE(g.At(cover).IsActiveSelf()) << "hidden again once rolled up";
+  }
+}
+
+TEST_F(WindowShapesTest, ALockedCardsShadeLeavesItsNameClear) {
+  // The cards of the shop's pages, the map list and the trap bar, each with locked ones on a first launch.
+  const struct {
+    const char* screen;
+    bool inLevel;
+    std::string root;
+    void (*reach)(GameScreens&);
+  } cases[] = {
+      {"shop, traps", false, test_support::kShopPages, [](GameScreens& s) { test_support::OpenShopTraps(s); }},
+      {"shop, maps", false, test_support::kShopPages, [](GameScreens& s) {
+         test_support::OpenShopTraps(s);
+         s.Click(test_support::ShopTab(1));
+       }},
+      {"map list", true, test_support::kMapList, [](GameScreens& s) { s.Click(test_support::Path(test_support::kLevel, "Maps")); }},
+      {"trap bar", true, test_support::kBar, [](GameScreens&) {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    test_support::Restore(g, c.inLevel);
+    c.reach(g);
+    std::vector<platform::GameObject*> painted;
+    Collect(g.At(c.root), painted);
+    int locked = 0;
+    for (const platform::GameObject* object : painted) {
+      if (object->GetName() != "Lock") continue;
+      const platform::GameObject& card = *object->GetParent();
+      const platform::GameObject& strip = *card.GetChild(0)->GetChild(1);
+      ASSERT_EQ(strip.GetName(), "Name Strip");
+      ++locked;
+      EXPECT_TRUE(IsEmpty(VisibleRect(*object).Intersect(VisibleRect(strip)))) << GameScreens::PathOf(card) << ": the shade dims the name";
+    }
+    EXPECT_GT(locked, 0) << "no locked card to look at";
+  }
 }
 
 }  // namespace

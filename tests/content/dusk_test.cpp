@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "content/ui/dusk.hpp"
@@ -110,6 +113,33 @@ TEST(DuskMotionTest, WindowsLightUpOneByOneWhileTheSkylineDrifts) {
     EXPECT_GT(run.lit.back(), run.windows * 6 / 10);
     EXPECT_LT(run.lit.back(), run.windows * 9 / 10);
     EXPECT_FLOAT_EQ(run.skylineX.back(), -c.drift);
+  }
+}
+
+TEST(DuskMotionTest, TheSkylineSpansEveryLandscapeWindowThroughItsDrift) {
+  // 4:3, 16:9, 20:9 and 21:9: the canvas fits 1920 x 1080 whole, so the wider windows widen it.
+  const platform::Vec2 windows[] = {{1024.0f, 768.0f}, {1280.0f, 720.0f}, {2400.0f, 1080.0f}, {2560.0f, 1080.0f}};
+  for (const platform::Vec2 window : windows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+    platform::World world;
+    platform::GameObject& canvasObject = world.GetActiveScene().CreateObject("Canvas");
+    platform::Canvas& canvas = canvasObject.AddComponent<platform::Canvas>(platform::Vec2(1920.0f, 1080.0f));
+    canvas.SetFitsWhole(true);
+    canvas.SetScreenSize(window);
+    AddDusk(canvasObject, {6.0, 8.0, 240.0f});
+    const platform::GameObject& skyline = *canvasObject.GetChild(1);
+    for (const int frames : {1, 600}) {
+      for (int frame = 0; frame < frames; ++frame) world.Step(kDt);
+      float left = std::numeric_limits<float>::max();
+      float right = std::numeric_limits<float>::lowest();
+      for (std::size_t i = 0; i < skyline.GetChildCount(); ++i) {
+        const platform::Rect tower = skyline.GetChild(i)->GetComponent<platform::UiRect>()->GetCanvasRect();
+        left = std::min(left, tower.min.x);
+        right = std::max(right, tower.max.x);
+      }
+      EXPECT_LE(left, 0.0f) << "after " << frames << " frames";
+      EXPECT_GE(right, canvas.GetRect().max.x) << "after " << frames << " frames: the towers stop short of the right edge";
+    }
   }
 }
 

@@ -29,6 +29,15 @@ platform::Image& AddCardFace(platform::GameObject& card, Caption name, platform:
   return backdrop;
 }
 
+platform::Image& AddLockShade(platform::GameObject& card, const CardFaceLook& look) {
+  platform::Image& shade = AddOverlay(card, "Lock", kShadeColor);
+  auto& rect = *shade.GetGameObject().GetComponent<platform::UiRect>();
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetSizeDelta({0.0f, -(look.bottom + look.nameHeight)});
+  shade.SetPointerTarget(false);
+  return shade;
+}
+
 platform::GameObject& AddFrame(platform::GameObject& parent, std::string name, platform::Vec4 color, float thickness) {
   platform::GameObject& frame = parent.CreateChild(std::move(name));
   frame.AddComponent<platform::UiRect>().Stretch();

@@ -29,6 +29,10 @@ struct CardFaceLook {
 platform::Image& AddCardFace(platform::GameObject& card, Caption name, platform::Vec4 tint, const CardFaceLook& look,
                              const std::shared_ptr<CardPictures>& pictures, std::size_t entry);
 
+/// A shade named "Lock" over `card` above its face's name strip (the face laid out by `look`), so
+/// a locked card still reads its name; it takes no taps.
+platform::Image& AddLockShade(platform::GameObject& card, const CardFaceLook& look);
+
 /// A frame of `thickness` along the inside of `parent`'s edges, in `color`, that takes no taps.
 platform::GameObject& AddFrame(platform::GameObject& parent, std::string name, platform::Vec4 color, float thickness);
 

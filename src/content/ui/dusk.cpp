@@ -19,7 +19,8 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec4;
 
-constexpr Vec2 kCanvasSize{1920.0f, 1080.0f};
+// The widest canvas the dusk is shown on: a 21:9 window (2560 x 1080) fitting kDuskCanvas whole.
+constexpr float kWidestCanvas = kDuskCanvas.y * 2560.0f / 1080.0f;
 constexpr platform::Vec4 kHorizon{0.95f, 0.45f, 0.20f, 1.0f};
 constexpr platform::Vec4 kSkyline{0.06f, 0.05f, 0.10f, 1.0f};
 constexpr platform::Vec4 kDarkWindow{0.09f, 0.08f, 0.14f, 1.0f};
@@ -31,6 +32,8 @@ constexpr int kSkyHeight = 540;
 constexpr Vec2 kWindowSize{12.0f, 16.0f};
 constexpr Vec2 kWindowStep{26.0f, 34.0f};
 constexpr float kWindowMargin = 14.0f;
+// The gap between two towers of the skyline.
+constexpr float kTowerGap = 6.0f;
 // One window in this many stays dark: nobody is home.
 constexpr std::uint32_t kDarkEvery = 4;
 // Seconds a window takes to come on.
@@ -72,17 +75,20 @@ std::shared_ptr<platform::Texture> MakeSky() {
   return sky;
 }
 
-// The windows of a tower of `size`, dark to begin with.
-void AddWindows(GameObject& tower, Vec2 size, std::vector<platform::Image*>& windows) {
-  const int columns = static_cast<int>((size.x - 2.0f * kWindowMargin - kWindowSize.x) / kWindowStep.x) + 1;
-  const int rows = static_cast<int>((size.y - 2.0f * kWindowMargin - kWindowSize.y) / kWindowStep.y) + 1;
+// The windows of a tower of `size`, dark to begin with, laid out at `unit` canvas units to a
+// dusk unit.
+void AddWindows(GameObject& tower, Vec2 size, float unit, std::vector<platform::Image*>& windows) {
+  const Vec2 window = kWindowSize * unit;
+  const Vec2 step = kWindowStep * unit;
+  const float margin = kWindowMargin * unit;
+  const int columns = static_cast<int>((size.x - 2.0f * margin - window.x) / step.x) + 1;
+  const int rows = static_cast<int>((size.y - 2.0f * margin - window.y) / step.y) + 1;
   // The grid sits in the middle of the tower's width.
-  const float left = (size.x - static_cast<float>(columns - 1) * kWindowStep.x - kWindowSize.x) * 0.5f;
+  const float left = (size.x - static_cast<float>(columns - 1) * step.x - window.x) * 0.5f;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const Vec2 at{left + static_cast<float>(column) * kWindowStep.x, -kWindowMargin - static_cast<float>(row) * kWindowStep.y};
-      GameObject& window = AddRect(tower, "Window", {0.0f, 1.0f}, at, kWindowSize);
-      platform::Image& image = window.AddComponent<platform::Image>(kDarkWindow);
+      const Vec2 at{left + static_cast<float>(column) * step.x, -margin - static_cast<float>(row) * step.y};
+      platform::Image& image = AddRect(tower, "Window", {0.0f, 1.0f}, at, window).AddComponent<platform::Image>(kDarkWindow);
       image.SetPointerTarget(false);
       windows.push_back(&image);
     }
@@ -135,23 +141,26 @@ void DuskMotion::OnUpdate() {
   }
 }
 
-DuskMotion& AddDusk(GameObject& parent, DuskTiming timing) {
+DuskMotion& AddDusk(GameObject& parent, DuskTiming timing, float unit) {
   GameObject& sky = parent.CreateChild("Sky");
   sky.AddComponent<platform::UiRect>().Stretch();
   sky.AddComponent<platform::Image>(Vec4(1.0f)).SetTexture(DuskSkyTexture());
-  // Wide enough to keep the window's right edge covered all the way through the drift.
+  // Wide enough to keep the right edge of the widest window covered all the way through the drift.
   GameObject& skyline = parent.CreateChild("Skyline");
   skyline.AddComponent<platform::UiRect>().Stretch();
   std::vector<platform::Image*> windows;
+  // Towers stand side by side with a narrow gap; the last one's right side passes the edge.
+  const float gap = kTowerGap * unit;
   float x = 0.0f;
-  for (int i = 0; x < kCanvasSize.x + timing.drift; ++i) {
-    const float width = 70.0f + static_cast<float>((i * 53) % 90);
-    const Vec2 size{width - 6.0f, 120.0f + static_cast<float>((i * 97) % 260)};
+  for (int i = 0; x - gap < (kWidestCanvas + timing.drift) * unit; ++i) {
+    const float width = (70.0f + static_cast<float>((i * 53) % 90)) * unit;
+    const Vec2 size{width - gap, (120.0f + static_cast<float>((i * 97) % 260)) * unit};
     GameObject& tower = AddRect(skyline, "Tower " + std::to_string(i), {0.0f, 0.0f}, {x, 0.0f}, size);
     tower.AddComponent<platform::Image>(kSkyline);
-    AddWindows(tower, size, windows);
+    AddWindows(tower, size, unit, windows);
     x += width;
   }
+  timing.drift *= unit;
   return parent.AddComponent<DuskMotion>(timing, &skyline, std::move(windows));
 }
 

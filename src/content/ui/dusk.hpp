@@ -18,6 +18,9 @@ struct Texture;
 
 namespace content::ui {
 
+/// The canvas size the dusk's towers, windows and drift are written for.
+inline constexpr platform::Vec2 kDuskCanvas{1920.0f, 1080.0f};
+
 /// The sky's colour at the top of the screen.
 inline constexpr platform::Vec4 kDuskZenith{0.10f, 0.08f, 0.22f, 1.0f};
 
@@ -60,7 +63,8 @@ class DuskMotion final : public platform::Copyable<DuskMotion, platform::Behavio
   double m_start = 0.0;
 };
 
-/// Adds the sky and the skyline to `parent`, moving as `timing` says.
-DuskMotion& AddDusk(platform::GameObject& parent, DuskTiming timing);
+/// Adds the sky and the skyline to `parent`, moving as `timing` says; its sizes and drift are
+/// written for kDuskCanvas and drawn at `unit` of `parent`'s canvas units to one of them.
+DuskMotion& AddDusk(platform::GameObject& parent, DuskTiming timing, float unit = 1.0f);
 
 }  // namespace content::ui

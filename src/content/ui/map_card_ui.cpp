@@ -14,6 +14,7 @@ namespace {
 constexpr int kColumns = 3;
 constexpr platform::Vec2 kCardSize{480.0f, 300.0f};
 constexpr float kGap = 30.0f;
+constexpr CardFaceLook kFaceLook{12.0f, 12.0f, 60.0f, 42.0f};
 
 }  // namespace
 
@@ -34,13 +35,12 @@ platform::GameObject& AddMapCard(platform::GameObject& parent, const MapCard& ca
   platform::GameObject& object = AddRect(parent, card.name, {0.5f, 0.5f}, {x, y}, kCardSize);
   object.AddComponent<platform::Image>(kCardColor);
   object.AddComponent<platform::Button>();
-  AddCardFace(object, Key(card.nameKey), platform::Vec4(card.color, 1.0f), {12.0f, 12.0f, 60.0f, 42.0f}, pictures,
+  AddCardFace(object, Key(card.nameKey), platform::Vec4(card.color, 1.0f), kFaceLook, pictures,
               pictures != nullptr ? pictures->MapEntry(static_cast<std::size_t>(index)) : 0);
-  // The mark at the top and the price above the name's strip, both inside the card.
-  platform::Image& lock = AddOverlay(object, "Lock", kShadeColor);
-  lock.SetPointerTarget(false);
+  // The mark at the top and the price just above the name's strip, both inside the card.
+  platform::Image& lock = AddLockShade(object, kFaceLook);
   AddText(lock.GetGameObject(), "Mark", {0.5f, 1.0f}, {0.0f, -24.0f}, {kCardSize.x - 60.0f, 50.0f}, Key("shop.locked"), 36.0f);
-  AddText(lock.GetGameObject(), "Price", {0.5f, 0.0f}, {0.0f, 84.0f}, {kCardSize.x - 60.0f, 56.0f}, std::to_string(card.price), 48.0f,
+  AddText(lock.GetGameObject(), "Price", {0.5f, 0.0f}, {0.0f, 12.0f}, {kCardSize.x - 60.0f, 56.0f}, std::to_string(card.price), 48.0f,
           kGoldColor);
   platform::GameObject& trial = AddRect(object, "Trial", {1.0f, 1.0f}, {-10.0f, -10.0f}, {200.0f, 56.0f});
   trial.AddComponent<platform::Image>(kGoldColor).SetPointerTarget(false);

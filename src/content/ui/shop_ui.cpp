@@ -45,10 +45,9 @@ void AddTrapCard(GameObject& panel, const TrapSettings& trap, std::size_t type, 
   GameObject& card = AddRect(panel, trap.name, {0.5f, 0.5f}, {Slot(id, count, kTrapCard.x, kCardGap), 0.0f}, kTrapCard);
   card.AddComponent<platform::Image>(kCardColor);
   card.AddComponent<platform::Button>();
-  AddCardFace(card, Key(TrapNameKey(trap.controller)), FamilyColor(type), {14.0f, kPriceRoom, 56.0f, 38.0f}, pictures,
-              pictures != nullptr ? pictures->TrapEntry(type, id) : 0);
-  platform::Image& lock = AddOverlay(card, "Lock", kShadeColor);
-  lock.SetPointerTarget(false);
+  const CardFaceLook look{14.0f, kPriceRoom, 56.0f, 38.0f};
+  AddCardFace(card, Key(TrapNameKey(trap.controller)), FamilyColor(type), look, pictures, pictures != nullptr ? pictures->TrapEntry(type, id) : 0);
+  platform::Image& lock = AddLockShade(card, look);
   AddText(lock.GetGameObject(), "Mark", {0.5f, 1.0f}, {0.0f, -24.0f}, {kTrapCard.x - 40.0f, 50.0f}, Key("shop.locked"), 36.0f);
   AddText(card, "Trial", {1.0f, 1.0f}, {-22.0f, -22.0f}, {kTrapCard.x - 44.0f, 50.0f}, "", 36.0f, kGoldColor)
       .SetAlignment(platform::Text::Align::kTopRight);

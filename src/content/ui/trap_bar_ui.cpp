@@ -21,6 +21,9 @@ constexpr float kTabGap = 12.0f;
 constexpr float kTrapSize = 150.0f;
 constexpr float kTrapGap = 16.0f;
 constexpr float kTrayHeight = 96.0f;
+// The bar sits this far left of the middle: the banner in the bottom-right corner keeps a clear
+// gap from the last tab in every window, the narrowest (4:3 and portrait) included.
+constexpr float kBarShift = -60.0f;
 
 float Slot(int index, int count, float width, float gap) {
   return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (width + gap);
@@ -35,12 +38,11 @@ void AddTrapButton(GameObject& panel, const TrapSettings& trap, int type, int id
   button.AddComponent<platform::Image>(kCardColor);
   button.AddComponent<platform::Button>();
   const auto entry = pictures != nullptr ? pictures->TrapEntry(static_cast<std::size_t>(type), static_cast<std::size_t>(id)) : 0;
-  AddCardFace(button, Key(TrapNameKey(trap.controller)), FamilyColor(static_cast<std::size_t>(type)), {6.0f, 6.0f, 34.0f, 22.0f},
-              pictures, entry);
+  const CardFaceLook look{6.0f, 6.0f, 34.0f, 22.0f};
+  AddCardFace(button, Key(TrapNameKey(trap.controller)), FamilyColor(static_cast<std::size_t>(type)), look, pictures, entry);
   // A frame rather than a wash, so the chosen trap's picture stays clear.
   AddFrame(button, "Selected", kGoldColor, 6.0f);
-  platform::Image& lock = AddOverlay(button, "Lock", kShadeColor);
-  lock.SetPointerTarget(false);
+  platform::Image& lock = AddLockShade(button, look);
   // Above the name's strip, inside the button.
   AddLabel(lock.GetGameObject(), "Mark", Key("bar.locked"), 22.0f, kGoldColor).GetGameObject().GetComponent<platform::UiRect>()->Place(
       {0.5f, 1.0f}, {0.0f, -10.0f}, {kTrapSize - 12.0f, 28.0f});
@@ -93,13 +95,14 @@ traps::SelectTrap& BuildTrapBar(GameObject& canvas, const ShopSettings& shop, co
   GameObject& bar = canvas.CreateChild("Select Trap");
   bar.AddComponent<platform::UiRect>().Stretch();
   const auto families = static_cast<int>(shop.families.size());
-  GameObject& tray = AddRect(bar, "Families", {0.5f, 0.0f}, {0.0f, 16.0f},
+  GameObject& tray = AddRect(bar, "Families", {0.5f, 0.0f}, {kBarShift, 16.0f},
                              {static_cast<float>(families) * (kTabWidth + kTabGap) + kTabGap, kTrayHeight});
   tray.AddComponent<platform::Image>(kPanelColor);
   for (int type = 0; type < families; ++type) AddFamilyTab(tray, shop.families[static_cast<std::size_t>(type)], type, families, pictures);
 
-  GameObject& expand = AddButton(bar, "Expand", {0.5f, 0.0f}, {-(tray.GetComponent<platform::UiRect>()->GetSizeDelta().x * 0.5f + 110.0f), 16.0f},
-                                 {180.0f, kTrayHeight}, kActionColor, Key("bar.expand")).GetGameObject();
+  const float expandX = kBarShift - (tray.GetComponent<platform::UiRect>()->GetSizeDelta().x * 0.5f + 110.0f);
+  GameObject& expand =
+      AddButton(bar, "Expand", {0.5f, 0.0f}, {expandX, 16.0f}, {180.0f, kTrayHeight}, kActionColor, Key("bar.expand")).GetGameObject();
   GameObject& hint = AddRect(bar, "Hint", {0.5f, 1.0f}, {0.0f, -120.0f}, {1100.0f, 110.0f});
   hint.AddComponent<platform::Image>(kPanelColor).SetPointerTarget(false);
   AddLabel(hint, "Text", Key("bar.steer_hint"), 40.0f, kGoldColor);
