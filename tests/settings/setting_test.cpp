@@ -154,6 +154,31 @@ TEST_F(SettingTest, AnOnOffRowMarksTheChosenButton) {
   }
 }
 
+TEST_F(SettingTest, NoRowSaysItsValueTwice) {
+  Start();
+  const auto caption = [](const platform::Button* button) {
+    return button->GetGameObject().GetComponentInChildren<platform::Text>(true)->GetText();
+  };
+  const struct {
+    const char* row;
+    const std::array<platform::Button*, 2>& buttons;
+    const platform::Text* value;
+    std::array<std::string, 2> names;
+  } cases[] = {{"music", setting->_MusicButtons, setting->_MusicText, setting->_MusicNames},
+               {"sound", setting->_SoundButtons, setting->_SoundText, setting->_SoundNames},
+               {"vibrate", setting->_VibrateButtons, setting->_VibrateText, setting->_VibrateNames}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    for (const bool on : {false, true}) {
+      c.buttons[on ? 1 : 0]->onClick.Invoke();
+      ASSERT_EQ(c.value->GetText(), c.names[on ? 1 : 0]);
+      for (const platform::Button* button : c.buttons) {
+        for (const std::string& name : c.names) EXPECT_NE(caption(button), name) << "a button beside the value repeats a name";
+      }
+    }
+  }
+}
+
 TEST_F(SettingTest, AStoredValueOutOfRangeIsHeldToIt) {
   Prefs().SetInt(base::keys::kGraphics, 9);
   Prefs().SetInt(base::keys::kSky, -3);

@@ -27,6 +27,8 @@ inline constexpr platform::Vec4 kTrack{0.07f, 0.08f, 0.12f, 1.0f};
 inline constexpr platform::Vec4 kAccent{0.98f, 0.55f, 0.16f, 1.0f};
 inline constexpr platform::Vec4 kGreen{0.26f, 0.76f, 0.38f, 1.0f};
 inline constexpr platform::Vec4 kBlue{0.24f, 0.52f, 0.92f, 1.0f};
+/// A button whose step is already taken, such as a switch's chosen side.
+inline constexpr platform::Vec4 kSpent{0.28f, 0.33f, 0.44f, 1.0f};
 inline constexpr platform::Vec4 kRed{0.88f, 0.27f, 0.25f, 1.0f};
 inline constexpr platform::Vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
 inline constexpr platform::Vec4 kText{0.95f, 0.96f, 0.98f, 1.0f};

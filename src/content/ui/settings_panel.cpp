@@ -24,8 +24,8 @@ struct Row {
   Text* value = nullptr;
 };
 
-// A setting's row: its caption, then [first] value [second] on the right.
-Row BuildRow(platform::GameObject& card, const std::string& name, const char* caption, int index, Caption first, Caption second) {
+// A setting's row: its caption, then < value > on the right, stepping back and on.
+Row BuildRow(platform::GameObject& card, const std::string& name, const char* caption, int index) {
   platform::GameObject& row = AddRect(card, name, {0.5f, 1.0f},
                                       {0.0f, -100.0f - static_cast<float>(index) * (kRowHeight + 12.0f)},
                                       {kCard.x - 60.0f, kRowHeight});
@@ -33,10 +33,10 @@ Row BuildRow(platform::GameObject& card, const std::string& name, const char* ca
   AddBox(row, colors::kRow);
   AddLabelAt(row, "Name", Key(caption), {0.0f, 0.5f}, {24.0f, 0.0f}, {220.0f, 56.0f}, 30.0f, Text::Align::kLeft);
   Row result;
-  result.buttons[0] = &AddRoundButton(row, "First", std::move(first), {1.0f, 0.5f}, {-330.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
+  result.buttons[0] = &AddRoundButton(row, "First", "<", {1.0f, 0.5f}, {-330.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
   result.value = &AddLabelAt(row, "Value", "", {1.0f, 0.5f}, {-100.0f, 0.0f}, {150.0f, 56.0f}, 28.0f, Text::Align::kCenter,
                            colors::kGold);
-  result.buttons[1] = &AddRoundButton(row, "Second", std::move(second), {1.0f, 0.5f}, {-14.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
+  result.buttons[1] = &AddRoundButton(row, "Second", ">", {1.0f, 0.5f}, {-14.0f, 0.0f}, {72.0f, 52.0f}, colors::kBlue, 28.0f);
   return result;
 }
 
@@ -50,12 +50,14 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
   platform::GameObject& panel = AddStretched(root, "Panel");
   panel.AddComponent<services::PanelBanner>();
   platform::GameObject& card = AddPanelCard(panel, Key("settings.title"), kCard);
-  const Row graphics = BuildRow(card, "Graphics", "settings.graphics", 0, "<", ">");
-  const Row sky = BuildRow(card, "Sky", "settings.sky", 1, "<", ">");
-  const Row music = BuildRow(card, "Music", "settings.music", 2, Key(data.musicNames[0]), Key(data.musicNames[1]));
-  const Row sound = BuildRow(card, "Sound", "settings.sound", 3, Key(data.soundNames[0]), Key(data.soundNames[1]));
-  const Row vibrate = BuildRow(card, "Vibrate", "settings.vibrate", 4, Key(data.vibrateNames[0]), Key(data.vibrateNames[1]));
-  const Row language = BuildRow(card, "Language", "settings.language", 5, "<", ">");
+  const Row graphics = BuildRow(card, "Graphics", "settings.graphics", 0);
+  const Row sky = BuildRow(card, "Sky", "settings.sky", 1);
+  // The switches step between their two names like the other rows, the chosen side spent:
+  // buttons named by the two names beside the value would say it twice.
+  const Row music = BuildRow(card, "Music", "settings.music", 2);
+  const Row sound = BuildRow(card, "Sound", "settings.sound", 3);
+  const Row vibrate = BuildRow(card, "Vibrate", "settings.vibrate", 4);
+  const Row language = BuildRow(card, "Language", "settings.language", 5);
 
   setting._HomeButton = &AddRoundButton(card, "Home", Key("settings.home"), {0.0f, 0.0f}, {30.0f, 24.0f}, {200.0f, 60.0f}, colors::kAccent, 28.0f);
   setting._HomeButton->GetGameObject().SetActive(false);
@@ -79,7 +81,7 @@ settings::Setting& BuildSettingsPanel(platform::GameObject& canvas, const PanelD
     setting._SeaMaterials[i] = MakePaint("Sea " + time.name, time.sea);
   }
   setting._Sea = sea;
-  setting._ChoiceColors = {colors::kBlue, colors::kAccent};
+  setting._ChoiceColors = {colors::kBlue, colors::kSpent};
   setting._MusicButtons = music.buttons;
   setting._MusicText = music.value;
   setting._MusicNames = data.musicNames;
