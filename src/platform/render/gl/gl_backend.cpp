@@ -52,11 +52,17 @@ struct MaterialInputs {
   GLint color = -1, emission = -1, textured = -1, shadowed = -1, poseBase = -1;
 };
 
-// One scene pass (lit or shadow): its program for lone and instanced draws, the one for packed
-// draws, the texture that hands the packed items' poses to the latter, and the packed meshes.
-struct Pass {
+// A pass's program for lone and instanced draws and the one for packed draws, built from one
+// vertex and one fragment shader, with where each takes the material.
+struct Programs {
   Program plain, packed;
   MaterialInputs plainInputs, packedInputs;
+};
+
+// One scene pass (lit or shadow): its programs, the texture that hands the packed items' poses
+// to the packed program, and the packed meshes.
+struct Pass {
+  Programs programs;
   GLuint poses = 0;
   int poseRows = 0;
   std::vector<PackedMesh> packs;
@@ -110,23 +116,38 @@ MaterialInputs InputsOf(const Program& program) {
           program.Uniform("uShadowed"), program.Uniform("uPoseBase")};
 }
 
-// Builds a pass's two programs from one vertex and one fragment shader.
-bool BuildPass(Pass& pass, const char* name, const char* vertex, const char* fragment) {
-  const std::string plain = std::string(shaders::kInstancedPose) + vertex;
-  const std::string packed = "#define POSES_PER_ROW " + std::to_string(kPosesPerRow) + "\n" + shaders::kPackedPose + vertex;
-  if (!pass.plain.Build(name, plain.c_str(), fragment) ||
-      !pass.packed.Build((std::string(name) + " packed").c_str(), packed.c_str(), fragment)) {
+// Builds the two programs of a pass from one vertex and one fragment shader, each after `defines`.
+bool BuildPrograms(Programs& programs, const std::string& name, const std::string& defines, const char* vertex,
+                   const char* fragment) {
+  const std::string plain = defines + shaders::kInstancedPose + vertex;
+  const std::string packed = defines + "#define POSES_PER_ROW " + std::to_string(kPosesPerRow) + "\n" + shaders::kPackedPose + vertex;
+  const std::string shading = defines + fragment;
+  if (!programs.plain.Build(name.c_str(), plain.c_str(), shading.c_str()) ||
+      !programs.packed.Build((name + " packed").c_str(), packed.c_str(), shading.c_str())) {
     return false;
   }
-  pass.plainInputs = InputsOf(pass.plain);
-  pass.packedInputs = InputsOf(pass.packed);
-  pass.packed.Use();
-  glUniform1i(pass.packed.Uniform("uPoses"), kPoseUnit);
+  programs.plainInputs = InputsOf(programs.plain);
+  programs.packedInputs = InputsOf(programs.packed);
+  programs.packed.Use();
+  glUniform1i(programs.packed.Uniform("uPoses"), kPoseUnit);
+  return true;
+}
+
+// Builds a pass's programs and its pose texture.
+bool BuildPass(Pass& pass, const std::string& name, const std::string& defines, const char* vertex, const char* fragment) {
+  if (!BuildPrograms(pass.programs, name, defines, vertex, fragment)) return false;
   glGenTextures(1, &pass.poses);
   glBindTexture(GL_TEXTURE_2D, pass.poses);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   return true;
+}
+
+// The lit shaders' switches: with sun shadows and point lights, or (lean) with neither, which
+// spares every pixel of a frame that has none their lookups and the varyings they take.
+std::string LitDefines(bool lean) {
+  return "#define SUN_SHADOWS " + std::string(lean ? "0" : "1") + "\n#define MAX_POINT_LIGHTS " +
+         std::to_string(lean ? 0 : kMaxPointLights) + "\n";
 }
 
 struct GpuTexture {
@@ -152,7 +173,8 @@ class Backend final : public RenderBackend {
   static void ForgetUnusedPacks(Pass& pass);
   void UploadPoses(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches);
   GLuint TextureOf(const Texture* texture);
-  void DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit);
+  void DrawBatches(Pass& pass, const Programs& programs, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches,
+                   bool lit);
   void SetModelAttributes(bool instanced, const Mat4* single);
   void RenderShadowMap(const FrameData& frame);
   void RenderSky(const FrameData& frame);
@@ -165,7 +187,11 @@ class Backend final : public RenderBackend {
   void ForgetExpiredMeshes();
 
   Pass m_litPass, m_shadowPass;
-  Program m_sky, m_particle, m_flat, m_plain;
+  // The lit programs for a frame with neither sun shadows nor point lights (sharing the lit
+  // pass's packs and poses), and the ones this frame draws with.
+  Programs m_leanLit;
+  const Programs* m_lit = nullptr;
+  Program m_sky, m_particle, m_flat, m_plain, m_stretch;
   std::unordered_map<const Mesh*, GpuMesh> m_meshes;
   std::unordered_map<const Texture*, GpuTexture> m_textures;
   std::vector<float> m_staging;
@@ -199,8 +225,8 @@ Backend::~Backend() {
   glDeleteTextures(1, &m_white);
   glDeleteTextures(1, &m_shadowDepth);
   glDeleteFramebuffers(1, &m_shadowFbo);
-  const GLuint renderbuffers[] = {m_sceneColor, m_sceneDepth};
-  glDeleteRenderbuffers(2, renderbuffers);
+  glDeleteTextures(1, &m_sceneColor);
+  glDeleteRenderbuffers(1, &m_sceneDepth);
   glDeleteFramebuffers(1, &m_sceneFbo);
 }
 
@@ -209,13 +235,14 @@ bool Backend::Init() {
     Log::Error("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old: 3.3 (or GLES 3.0) is needed");
     return false;
   }
-  const std::string litFragment = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n" + shaders::kLitFragment;
-  if (!BuildPass(m_litPass, "lit", shaders::kLitVertex, litFragment.c_str()) ||
-      !BuildPass(m_shadowPass, "shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+  if (!BuildPass(m_litPass, "lit", LitDefines(false), shaders::kLitVertex, shaders::kLitFragment) ||
+      !BuildPrograms(m_leanLit, "lean lit", LitDefines(true), shaders::kLitVertex, shaders::kLitFragment) ||
+      !BuildPass(m_shadowPass, "shadow", "", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !m_particle.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) ||
       !m_flat.Build("flat", shaders::kFlatVertex, shaders::kFlatFragment) ||
-      !m_plain.Build("plain", shaders::kFlatVertex, shaders::kPlainFragment)) {
+      !m_plain.Build("plain", shaders::kFlatVertex, shaders::kPlainFragment) ||
+      !m_stretch.Build("stretch", shaders::kStretchVertex, shaders::kStretchFragment)) {
     return false;
   }
   glGenBuffers(1, &m_instanceBuffer);
@@ -380,18 +407,19 @@ void Backend::SetModelAttributes(bool instanced, const Mat4* single) {
   }
 }
 
-void Backend::DrawBatches(Pass& pass, const std::vector<DrawItem>& items, std::span<const DrawBatch> batches, bool lit) {
+void Backend::DrawBatches(Pass& pass, const Programs& programs, const std::vector<DrawItem>& items,
+                          std::span<const DrawBatch> batches, bool lit) {
   UploadPoses(pass, items, batches);
-  const Program* current = &pass.plain;
+  const Program* current = &programs.plain;
   current->Use();
   int poseBase = 0;
   for (const DrawBatch& batch : batches) {
-    const Program& program = batch.packed ? pass.packed : pass.plain;
+    const Program& program = batch.packed ? programs.packed : programs.plain;
     if (&program != current) {
       current = &program;
       current->Use();
     }
-    const MaterialInputs& in = batch.packed ? pass.packedInputs : pass.plainInputs;
+    const MaterialInputs& in = batch.packed ? programs.packedInputs : programs.plainInputs;
     const DrawItem& head = items[batch.first];
     if (lit) {
       const Material& m = *head.material;
@@ -467,11 +495,11 @@ void Backend::RenderShadowMap(const FrameData& frame) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  for (const Program* program : {&m_shadowPass.plain, &m_shadowPass.packed}) {
+  for (const Program* program : {&m_shadowPass.programs.plain, &m_shadowPass.programs.packed}) {
     program->Use();
     glUniformMatrix4fv(program->Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
   }
-  DrawBatches(m_shadowPass, frame.casters, frame.casterBatches, false);
+  DrawBatches(m_shadowPass, m_shadowPass.programs, frame.casters, frame.casterBatches, false);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -504,8 +532,9 @@ void Backend::UseLit(const FrameData& frame) {
   glCullFace(GL_BACK);
   // The view matrix mirrors Z, so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
-  SetLitInputs(m_litPass.packed, frame);
-  SetLitInputs(m_litPass.plain, frame);
+  m_lit = frame.shadows || !frame.pointLights.empty() ? &m_litPass.programs : &m_leanLit;
+  SetLitInputs(m_lit->packed, frame);
+  SetLitInputs(m_lit->plain, frame);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, frame.shadows ? m_shadowDepth : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -633,17 +662,19 @@ GLuint Backend::SceneTarget(int width, int height) {
   if (m_sceneFbo != 0 && width == m_sceneWidth && height == m_sceneHeight) return m_sceneFbo;
   if (m_sceneFbo == 0) {
     glGenFramebuffers(1, &m_sceneFbo);
-    glGenRenderbuffers(1, &m_sceneColor);
+    glGenTextures(1, &m_sceneColor);
     glGenRenderbuffers(1, &m_sceneDepth);
   }
   m_sceneWidth = width;
   m_sceneHeight = height;
-  glBindRenderbuffer(GL_RENDERBUFFER, m_sceneColor);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindTexture(GL_TEXTURE_2D, m_sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_sceneColor, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
   return m_sceneFbo;
 }
@@ -687,13 +718,13 @@ void Backend::Render(const FrameData& frame) {
     });
     const auto opaque = static_cast<std::size_t>(seeThrough - batches.begin());
     UseLit(frame);
-    DrawBatches(m_litPass, frame.items, batches.first(opaque), true);
+    DrawBatches(m_litPass, *m_lit, frame.items, batches.first(opaque), true);
     glDisable(GL_CULL_FACE);
     if (sky) {
       RenderSky(frame);
       UseLit(frame);
     }
-    DrawBatches(m_litPass, frame.items, batches.subspan(opaque), true);
+    DrawBatches(m_litPass, *m_lit, frame.items, batches.subspan(opaque), true);
     glDisable(GL_CULL_FACE);
     RenderParticles(frame);
   }
@@ -702,11 +733,19 @@ void Backend::Render(const FrameData& frame) {
     // pixels: the city's edges stay sharp, and a software renderer spares the four-texel blend
     // of every picture pixel. Other sizes blend, so that no row or column comes out doubled.
     const bool whole = width % sceneWidth == 0 && height % sceneHeight == 0 && width / sceneWidth == height / sceneHeight;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
-                      whole ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(left, bottom, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    m_stretch.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_sceneColor);
+    const GLint filter = whole ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glUniform1i(m_stretch.Uniform("uScene"), 0);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
   }
   glViewport(left, bottom, width, height);
   RenderOverlay(frame);

@@ -33,7 +33,9 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#if SUN_SHADOWS
 out vec4 vLight;
+#endif
 void main() {
   mat4 model = Model();
   vec4 world = model * vec4(aPosition, 1.0);
@@ -44,7 +46,9 @@ void main() {
   vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
   vUv = aUv;
   vColor = aColor;
+#if SUN_SHADOWS
   vLight = uLightViewProjection * world;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -54,7 +58,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vLight;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uTextured;
@@ -62,16 +65,14 @@ uniform sampler2D uTexture;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform float uShadowed;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+out vec4 fragColor;
+#if MAX_POINT_LIGHTS > 0
 uniform int uPointCount;
 uniform vec4 uPointPlace[MAX_POINT_LIGHTS];
 uniform vec3 uPointColor[MAX_POINT_LIGHTS];
-out vec4 fragColor;
 // Fires and flashes nearby, each place's xyz the light's and w its range: the light falls off
 // smoothly to nothing there, so a light leaving the list leaves no edge behind.
 vec3 PointLit(vec3 n) {
@@ -84,6 +85,14 @@ vec3 PointLit(vec3 n) {
   }
   return sum;
 }
+#else
+vec3 PointLit(vec3 n) { return vec3(0.0); }
+#endif
+#if SUN_SHADOWS
+in vec4 vLight;
+uniform float uShadowed;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
 // One compared sample: with linear filtering the hardware compares the four nearest texels and
 // blends the results, which softens the shadow's edge without stair steps.
 float Sunlit(float slope) {
@@ -92,14 +101,17 @@ float Sunlit(float slope) {
   float bias = uShadowTexel * (1.0 + 2.0 * slope);
   return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
+float SunShare(float facing, float diffuse) { return uShadowed > 0.5 && diffuse > 0.0 ? Sunlit(1.0 - abs(facing)) : 1.0; }
+#else
+float SunShare(float facing, float diffuse) { return 1.0; }
+#endif
 void main() {
   vec4 base = uColor * vColor;
   if (uTextured > 0.5) base *= texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   float facing = dot(n, -uSunDirection);
   float diffuse = max(facing, 0.0);
-  float slope = 1.0 - abs(facing);
-  float lit = (uShadowed > 0.5 && diffuse > 0.0) ? Sunlit(slope) : 1.0;
+  float lit = SunShare(facing, diffuse);
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
   vec3 color = base.rgb * (ambient + uSunColor * diffuse * lit + PointLit(n)) + uEmission;
   float fog = uFog.z * clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -220,6 +232,22 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
+)";
+
+const char* const kStretchVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
 )";
 
 }  // namespace platform::gl::shaders

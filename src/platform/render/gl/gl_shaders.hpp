@@ -9,7 +9,8 @@ extern const char* const kInstancedPose;
 /// ... or, for packed meshes, from the pose texture, four texels per pose and POSES_PER_ROW poses
 /// to a row, at the vertex's slot (attribute 4) past the batch's first pose.
 extern const char* const kPackedPose;
-/// Lit meshes: sun, ambient, shadows, fog.
+/// Lit meshes: sun, ambient, shadows, fog; SUN_SHADOWS (0 or 1) and MAX_POINT_LIGHTS (0 leaves
+/// the point lights out) say what they take.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 /// Depth only, from the sun.
@@ -26,5 +27,9 @@ extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;
 /// Flat untextured triangles: their colour alone.
 extern const char* const kPlainFragment;
+
+/// The scene drawn smaller, stretched over the picture by one triangle.
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 
 }  // namespace platform::gl::shaders
