@@ -18,12 +18,14 @@ constexpr float kPitchStep = 2.0f;
 // Halvings of each search: far finer than a pixel.
 constexpr int kHalvings = 24;
 
-// What a pose shows: the screen box of every building corner.
+// What a pose shows: the screen box of every building corner, and the screen height of the
+// bombers' lane over the middle of the city.
 struct Extent {
   float left = 0.0f;
   float right = 0.0f;
   float low = 0.0f;
   float high = 0.0f;
+  float lane = 0.0f;
 };
 
 struct Pose {
@@ -34,7 +36,7 @@ struct Pose {
 
 class Framer {
  public:
-  Framer(const CityLayout& city, float fieldOfView, float aspect) : m_aspect(aspect) {
+  Framer(const CityLayout& city, float fieldOfView, float aspect, float lane) : m_aspect(aspect) {
     m_tan = std::tan(glm::radians(0.5f * fieldOfView));
     platform::Bounds all = city.buildings.empty() ? platform::Bounds{kCityCentre, Vec3(1.0f)} : city.buildings.front().GetBounds();
     for (const BuildingLayout& building : city.buildings) {
@@ -48,9 +50,12 @@ class Framer {
     if (m_corners.empty()) m_corners = {all.Min(), all.Max()};
     m_middle = {all.center.x, 0.0f, all.center.z};
     m_height = all.Max().y;
+    m_lane = m_height + lane;
   }
 
   [[nodiscard]] float Height() const { return m_height; }
+  // A camera under the lane would see a plane in it rise to the top edge as it comes past.
+  [[nodiscard]] bool Overlooks(const Pose& pose) const { return Eye(pose).y > m_lane; }
 
   [[nodiscard]] Vec3 Target(const Pose& pose) const { return m_middle + Vec3(0.0f, pose.lift, 0.0f); }
   [[nodiscard]] Vec3 Eye(const Pose& pose) const {
@@ -58,17 +63,12 @@ class Framer {
   }
 
   [[nodiscard]] Extent Measure(const Pose& pose) const {
-    const Vec3 eye = Eye(pose);
-    const Vec3 forward{0.0f, -std::sin(pose.pitch), std::cos(pose.pitch)};
-    const Vec3 up{0.0f, std::cos(pose.pitch), std::sin(pose.pitch)};
-    Extent e{1e9f, -1e9f, 1e9f, -1e9f};
+    Extent e{1e9f, -1e9f, 1e9f, -1e9f, 0.0f};
     for (const Vec3& corner : m_corners) {
-      const Vec3 d = corner - eye;
-      const float depth = std::max(glm::dot(d, forward), 1e-3f);
-      const float x = d.x / (depth * m_tan * m_aspect);
-      const float y = glm::dot(d, up) / (depth * m_tan);
-      e = {std::min(e.left, x), std::max(e.right, x), std::min(e.low, y), std::max(e.high, y)};
+      const platform::Vec2 seen = Seen(pose, corner);
+      e = {std::min(e.left, seen.x), std::max(e.right, seen.x), std::min(e.low, seen.y), std::max(e.high, seen.y), 0.0f};
     }
+    e.lane = Seen(pose, m_middle + Vec3(0.0f, m_lane, 0.0f)).y;
     return e;
   }
 
@@ -87,14 +87,26 @@ class Framer {
     }
   }
 
+  // The lane over the middle is held under the crown too: a plane over its target there shows
+  // under the counters, and the run it flies on past the target only a little higher.
   [[nodiscard]] static bool Fits(const Extent& e, const FramingBand& band) {
-    return e.high - e.low <= band.crown - band.bottom && std::max(-e.left, e.right) <= band.side;
+    return e.high - e.low <= band.crown - band.bottom && std::max(-e.left, e.right) <= band.side && e.lane <= band.crown;
   }
 
  private:
+  // Where `point` shows from `pose`, in GL's -1..1 units.
+  [[nodiscard]] platform::Vec2 Seen(const Pose& pose, Vec3 point) const {
+    const Vec3 forward{0.0f, -std::sin(pose.pitch), std::cos(pose.pitch)};
+    const Vec3 up{0.0f, std::cos(pose.pitch), std::sin(pose.pitch)};
+    const Vec3 d = point - Eye(pose);
+    const float depth = std::max(glm::dot(d, forward), 1e-3f);
+    return {d.x / (depth * m_tan * m_aspect), glm::dot(d, up) / (depth * m_tan)};
+  }
+
   std::vector<Vec3> m_corners;
   Vec3 m_middle{0.0f};
   float m_height = 0.0f;
+  float m_lane = 0.0f;
   float m_tan = 1.0f;
   float m_aspect = 1.0f;
 };
@@ -102,7 +114,7 @@ class Framer {
 }  // namespace
 
 city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspect, const FramingBand& band) {
-  const Framer framer(city, fieldOfView, aspect);
+  const Framer framer(city, fieldOfView, aspect, band.lane);
   Pose best;
   float bestFill = -1.0f;
   for (float degrees = kFlattest; degrees <= kSteepest; degrees += kPitchStep) {
@@ -117,6 +129,7 @@ city::CameraView FrameCity(const CityLayout& city, float fieldOfView, float aspe
     }
     pose.distance = far;
     framer.Centre(pose, band);
+    if (!framer.Overlooks(pose)) continue;
     // The look that covers most of the band wins; rising past it up to the counter gains nothing.
     const Extent e = framer.Measure(pose);
     const float fill = std::min(e.high - e.low, band.top - band.bottom) * (e.right - e.left);

@@ -12,8 +12,8 @@ constexpr int kHalvings = 24;
 // The bottom edge of the picture, in GL's -1..1 units.
 constexpr float kBottomEdge = -1.0f;
 // The anchor stands this far under the tallest roof: what sets out a little below it comes in
-// among the roofs, and a bomber's lane some ten units above it clears every one of them while
-// staying as low in the picture as it can.
+// among the roofs, and a bomber's lane some eight to eleven units above it clears every one of
+// them while staying as low in the picture as it can.
 constexpr float kUnderRoof = 5.0f;
 
 float TallestRoof(const CityLayout& city) {

@@ -1,9 +1,9 @@
 #pragma once
 // Where the traps that fly in from the player's side set out on a map: the camera's anchor. It
 // stands on the camera's line across the city, a little under the tallest roof, where that height
-// meets the bottom edge of the picture: a bomber's lane some ten units above it crosses the
-// picture over the roofs, and what sets out a little below it rises into view from the player's
-// side.
+// meets the bottom edge of the picture: a bomber's lane some eight to eleven units above it
+// crosses the picture just over the roofs, and what sets out a little below it rises into view
+// from the player's side.
 
 #include "city/camera_control.hpp"
 #include "content/city_layout.hpp"

@@ -1,5 +1,7 @@
 #include "traps/drop_cluster_bomb.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "city/explosion_control.hpp"
@@ -54,6 +56,7 @@ void DropClusterBomb::RemapReferences(const platform::CopyMap& map) {
 void DropClusterBomb::CreateBombs() {
   m_lastPositions.assign(_Planes.size(), Vec3(0.0f));
   FillPool(_ParentBombs, _ParentBombTemplate);
+  m_releaseHeights.assign(_ParentBombs.size(), std::numeric_limits<float>::infinity());
   FillPool(_Bombs, _BombTemplate);
 }
 
@@ -68,8 +71,8 @@ void DropClusterBomb::Think() {
   for (std::size_t i = 0; i < _Planes.size(); ++i) {
     if (IsFlying(i)) FlyRun(i);
   }
-  for (GameObject* parent : _ParentBombs) {
-    if (parent->IsActiveSelf()) CheckSplit(*parent);
+  for (std::size_t k = 0; k < _ParentBombs.size(); ++k) {
+    if (_ParentBombs[k]->IsActiveSelf()) CheckSplit(k);
   }
   for (GameObject* bomb : _Bombs) {
     if (!bomb->IsActiveSelf()) continue;
@@ -90,18 +93,25 @@ void DropClusterBomb::FlyRun(std::size_t i) {
     if (DistanceToSegment(_DropPosition[i], last, position) > kReleaseReach) return;
     _DropPosition[i] = Vec3(0.0f);
     // With no parent bomb free this run releases nothing.
-    if (GameObject* parent = FirstFree(_ParentBombs)) Release(*parent, plane);
+    if (GameObject* parent = FirstFree(_ParentBombs)) {
+      Release(*parent, plane);
+      m_releaseHeights[static_cast<std::size_t>(std::find(_ParentBombs.begin(), _ParentBombs.end(), parent) - _ParentBombs.begin())] =
+          parent->GetPosition().y;
+    }
   }
   Climb(i);
 }
 
-void DropClusterBomb::CheckSplit(GameObject& parent) {
+void DropClusterBomb::CheckSplit(std::size_t k) {
+  GameObject& parent = *_ParentBombs[k];
   // Measured from what lies below, so the fan opens over the roofs of a city of towers as it
   // does over low houses, instead of inside the tower it fell into.
   const Vec3 at = parent.GetPosition();
+  if (at.y > m_releaseHeights[k] - kClearOfPlane) return;
   const std::optional<Vec3> below = city::GroundBelow(GetWorld(), at);
   if (at.y - (below ? below->y : 0.0f) > _HeighSplit) return;
   parent.SetActive(false);
+  m_releaseHeights[k] = std::numeric_limits<float>::infinity();
   Split(parent);
   PlaySound(_ParentBombAudio, nullptr, parent.GetPosition());
 }

@@ -15,6 +15,9 @@ class DropClusterBomb final : public base::Controller<DropClusterBomb, BomberTra
  public:
   /// A plane releases its parent bomb when its path passes this close to the point above the target.
   static constexpr float kReleaseReach = 0.1f;
+  /// A parent bomb splits only once it has fallen this far below its plane: bomblets fanned out
+  /// at the plane's belly would strike the plane itself.
+  static constexpr float kClearOfPlane = 3.0f;
 
   DropClusterBomb()
       : Controller("DropClusterBomb", TrapUse{.summaryAmount = 6.0f, .achievement = progress::AchievementId::kAirStrikeUses}) {}
@@ -63,14 +66,17 @@ class DropClusterBomb final : public base::Controller<DropClusterBomb, BomberTra
  private:
   /// Plane `i`'s run: the parent bomb when its path reaches the drop point, then the climb.
   void FlyRun(std::size_t i);
-  /// Splits `parent` once it is down to _HeighSplit.
-  void CheckSplit(platform::GameObject& parent);
+  /// Splits parent bomb `k` once it is down to _HeighSplit and clear of its plane.
+  void CheckSplit(std::size_t k);
   /// Turns `bomb` along its flight and sets it off when what lies ahead is within _HitDistance.
   void FlyChild(platform::GameObject& bomb);
 
   /// Per plane: where it was at the end of the last frame, so a drop point passed between two
   /// frames is not missed.
   std::vector<platform::Vec3> m_lastPositions;
+  /// Per parent bomb: the height its plane released it at; a parent put in its fall by other
+  /// means has no plane over it.
+  std::vector<float> m_releaseHeights;
 };
 
 }  // namespace traps

@@ -69,6 +69,30 @@ TEST(DropClusterBombTest, TheParentBombLeavesThePlaneAboveTheTapAndSplitsAtItsHe
   EXPECT_TRUE(plane.IsActiveSelf()) << "climbing away";
 }
 
+// A bomber that flies closer to what lies below than the split height: its parent bomb still
+// falls clear of it before the fan opens, and no bomblet goes off on the plane above.
+TEST(DropClusterBombTest, AParentReleasedUnderItsSplitHeightFallsClearOfItsPlaneFirst) {
+  ClusterRun g;
+  g.trap._HeighSplit = 100.0f;
+  g.Start();
+  g.PressGround(Vec3(0.0f));
+  int frames = 0;
+  while (ClusterRun::Shown(g.trap._ParentBombs) == 0 && frames++ < 1000) g.StepFine();
+  const GameObject& parent = *g.trap._ParentBombs[0];
+  ASSERT_TRUE(parent.IsActiveSelf());
+  const float released = parent.GetPosition().y;
+  while (parent.IsActiveSelf() && frames++ < 2000) g.StepFine();
+  ASSERT_FALSE(parent.IsActiveSelf());
+  ASSERT_EQ(ClusterRun::Shown(g.trap._Bombs), g.trap._ChildBombsAmount);
+  for (const GameObject* bomb : g.trap._Bombs) {
+    if (bomb->IsActiveSelf()) {
+      EXPECT_LE(bomb->GetPosition().y, released - DropClusterBomb::kClearOfPlane + 1e-3f);
+    }
+  }
+  for (int k = 0; k < 5; ++k) g.StepFine();
+  EXPECT_EQ(ClusterRun::Shown(g.trap._Bombs), g.trap._ChildBombsAmount) << "a bomblet went off on its way out of the split";
+}
+
 TEST(DropClusterBombTest, TheSplitHeightIsMeasuredAboveWhatLiesBelow) {
   // A roof 20 high stands at x = 5; open ground lies at x = -5.
   const struct {

@@ -21,6 +21,7 @@
 #include "content/string_tables.hpp"
 #include "content/ui/achievement_icons.hpp"
 #include "content/ui/achievements_panel.hpp"
+#include "content/ui/level_hud.hpp"
 #include "content/ui/loading_cover.hpp"
 #include "content/ui/map_list_ui.hpp"
 #include "content/ui/missions_panel.hpp"
@@ -63,7 +64,6 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec4;
 
-constexpr Vec2 kCanvasSize{1920.0f, 1080.0f};
 // The dark rim round the words drawn over the city, so they read on sky and smoke alike.
 constexpr platform::Vec4 kHudRim{0.08f, 0.06f, 0.04f, 0.85f};
 constexpr float kHudRimWidth = 4.0f;
@@ -168,7 +168,8 @@ Screens BuildScreens(GameObject& canvas) {
   level.AddComponent<platform::UiRect>().Stretch();
   s.levelSettings = &ui::AddButton(level, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, ui::Key("level.menu"));
   s.levelMaps = &ui::AddButton(level, "Maps", {0.0f, 1.0f}, {320.0f, -40.0f}, {260.0f, 90.0f}, ui::kCardColor, ui::Key("level.maps"));
-  s.percent = &ui::AddText(level, "Destroy Percent", {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 110.0f}, "0%", 96.0f, ui::kGoldColor);
+  s.percent = &ui::AddText(level, "Destroy Percent", ui::kPercentPlace.anchor, ui::kPercentPlace.position, ui::kPercentPlace.size, "0%",
+                           ui::kPercentFontSize, ui::kGoldColor);
   s.percent->SetOutline(kHudRim, kHudRimWidth);
   // Small square buttons down the right edge, clear of the counters above and the banner below.
   const auto side = [&level](const char* name, float y, const char* caption) {
@@ -182,12 +183,12 @@ Screens BuildScreens(GameObject& canvas) {
   return s;
 }
 
-// The combo bar: a thin track under the destroy percent, in the strip of sky above the city and
-// clear of the buttons in the corners; it starts empty.
+// The combo bar: a thin track right under the destroy percent, in the top-right corner with it;
+// it starts empty.
 void BuildComboBar(GameObject& level, float speed) {
-  GameObject& track = ui::AddRect(level, "Combo Bar", {0.5f, 1.0f}, {0.0f, -150.0f}, {480.0f, 22.0f});
+  GameObject& track = ui::AddRect(level, "Combo Bar", ui::kComboPlace.anchor, ui::kComboPlace.position, ui::kComboPlace.size);
   track.AddComponent<platform::Image>(Vec4(0.0f, 0.0f, 0.0f, 0.6f));
-  platform::Image& fill = ui::AddOverlay(track, "Fill", ui::kGoldColor, 4.0f);
+  platform::Image& fill = ui::AddOverlay(track, "Fill", ui::kGoldColor, 3.0f);
   fill.SetFillAmount(0.0f);
   city::ComboBar& bar = track.AddComponent<city::ComboBar>();
   bar._Bar = &fill;
@@ -261,7 +262,7 @@ void BuildGame(platform::Scene& scene) {
 
   // Both canvases keep their whole layout inside the window from 4:3 to 21:9.
   GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.AddComponent<platform::Canvas>(kCanvasSize).SetFitsWhole(true);
+  canvas.AddComponent<platform::Canvas>(ui::kGameCanvas).SetFitsWhole(true);
   Screens screens = BuildScreens(canvas);
   BuildComboBar(*screens.level, data.comboBarSpeed);
   traps::SelectTrap& bar = ui::BuildTrapBar(canvas, shopSettings, pictures);
