@@ -285,6 +285,7 @@ int RunPhysicsBench(const BenchContext& context) {
   const PhaseTimes blast = StepBoth(ours, bare);
   const platform::PhysicsCounters& counters = ours.Counters();
   const std::size_t awake = counters.awakeBodies;
+  const std::size_t bareAwake = bare.AwakeBodies();  // at the same moment: before the floors fall
   const std::size_t contacts = counters.contacts;
 
   // The floors above the blast come down, each carrying the fragments still in it.
@@ -299,7 +300,7 @@ int RunPhysicsBench(const BenchContext& context) {
               << "blast_fragments: " << reached.size() << "\n"
               << "ms_blast_setup: " << blastMilliseconds << "\n"
               << "awake_bodies: " << awake << "\n"
-              << "bare_awake_bodies: " << bare.AwakeBodies() << "\n"
+              << "bare_awake_bodies: " << bareAwake << "\n"
               << "contacts: " << contacts << "\n"
               << "ms_per_step_rest: " << rest.ours << "\n"
               << "bare_ms_per_step_rest: " << rest.bare << "\n"
