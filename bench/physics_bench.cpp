@@ -146,7 +146,8 @@ class BareCity {
       btRigidBody& slab = *floor;
       Add(std::move(floor), m_slabShape, SlabPosition(f));
       slab.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-      world.addRigidBody(&slab, LayerBit(kFloorLayer), LayerBit(kOutLayer));
+      // Floors meet floors, as the layer matrix has it: a falling floor lands on a still one.
+      world.addRigidBody(&slab, LayerBit(kFloorLayer), LayerBit(kOutLayer) | LayerBit(kFloorLayer));
       m_slabs.push_back(&slab);
       for (int r = 0; r < kSide; ++r) {
         for (int c = 0; c < kSide; ++c) {
@@ -198,6 +199,9 @@ class BareCity {
       slab.setMassProps(1.0f, inertia);
       slab.updateInertiaTensor();
       slab.forceActivationState(ACTIVE_TAG);
+      // Still for the whole rest phase, it has long since run out its time to fall asleep: it
+      // would sleep again after one step, hanging in the air instead of falling.
+      slab.setDeactivationTime(0.0f);
       world.addRigidBody(&slab, LayerBit(kFloorLayer), LayerBit(kOutLayer) | LayerBit(kFloorLayer));
       m_falling.push_back(f);
     }
@@ -281,6 +285,7 @@ int RunPhysicsBench(const BenchContext& context) {
   const PhaseTimes blast = StepBoth(ours, bare);
   const platform::PhysicsCounters& counters = ours.Counters();
   const std::size_t awake = counters.awakeBodies;
+  const std::size_t bareAwake = bare.AwakeBodies();  // at the same moment: before the floors fall
   const std::size_t contacts = counters.contacts;
 
   // The floors above the blast come down, each carrying the fragments still in it.
@@ -295,7 +300,7 @@ int RunPhysicsBench(const BenchContext& context) {
               << "blast_fragments: " << reached.size() << "\n"
               << "ms_blast_setup: " << blastMilliseconds << "\n"
               << "awake_bodies: " << awake << "\n"
-              << "bare_awake_bodies: " << bare.AwakeBodies() << "\n"
+              << "bare_awake_bodies: " << bareAwake << "\n"
               << "contacts: " << contacts << "\n"
               << "ms_per_step_rest: " << rest.ours << "\n"
               << "bare_ms_per_step_rest: " << rest.bare << "\n"

@@ -125,8 +125,10 @@ void FloorControl::UpdateFloor() {
 
 platform::Sequence FloorControl::Delay_FragmentsMeshJoiner() {
   co_await platform::Wait(kRecombineDelay);
-  _FragmentsMeshJoiner->Combine();
-  _Collider->SetMesh(_FragmentsMeshJoiner->GetCombinedMesh());
+  // A later hit may have taken the last fragments meanwhile: nothing left in place is no shape,
+  // and the collider waits with none until a reset's recombine gives it the whole floor again.
+  const bool anyInPlace = _FragmentsMeshJoiner->Combine() > 0;
+  _Collider->SetMesh(anyInPlace ? _FragmentsMeshJoiner->GetCombinedMesh() : nullptr);
 }
 
 void FloorControl::BreakGlasses() { RendererOf(*GetHolder()).SetMaterial(_BuildingControl->_Material); }

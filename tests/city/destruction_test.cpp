@@ -18,6 +18,7 @@
 #include "platform/render/mesh_combiner.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_effect.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -270,6 +271,34 @@ TEST_F(DestructionTest, AReloadPutsEveryFragmentBack) {
     // The whole building is drawn again by its one mesh.
     EXPECT_EQ(Building(0, b)._MeshJoiner->GetCombinedMesh()->GetTriangleCount(), intactTriangles[static_cast<std::size_t>(b)]);
   }
+}
+
+// A second hit that takes a floor's last fragments before the first hit's recombine: that
+// recombine finds nothing in place, and the floor must not hand its collider the empty mesh (no
+// hull can be made of it), neither then nor when the reload switches the collider on again; the
+// reload's own recombine gives it the whole floor back.
+TEST_F(DestructionTest, AFloorEmptiedBeforeItsRecombineHasNoEmptyShapeAndGetsItsOwnBackAtReload) {
+  test_support::LogCapture log;
+  city::FloorControl& floor = Floor(0, 0, 1);
+  GameObject& holder = *floor.GetHolder();
+  const std::size_t whole = holder.GetChildCount();
+  const platform::Vec3 slab = SlabOf(0, 0, 1);
+  Blast(slab + platform::Vec3(2.8f, 0.0f, 2.8f), 0.3f);
+  ASSERT_GT(holder.GetChildCount(), 0u);
+  ASSERT_LT(holder.GetChildCount(), whole) << "the first hit takes a corner of the floor";
+  Blast(slab, 5.0f);
+  ASSERT_EQ(holder.GetChildCount(), 0u) << "the second hit takes the rest at once";
+  Frames(3);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+
+  Maps().Reload();
+  Frames(3);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+  // Across the slab, on the floors' layer, the first thing met is this floor's whole shape.
+  platform::RaycastHit hit;
+  const platform::Vec3 side = Building(0, 0).GetGameObject().GetPosition() + platform::Vec3(-10.0f, slab.y - 0.5f * kSlabTop, 0.0f);
+  ASSERT_TRUE(physics.Raycast(side, platform::axis::kRight, hit, 20.0f, 1u << kFloorsLayer));
+  EXPECT_EQ(hit.collider, floor._Collider);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "physics_fixture.hpp"
@@ -62,6 +63,41 @@ TEST_F(ContactTest, ABodysObjectHearsOfItsChildrensContacts) {
   Frames(90);
   EXPECT_EQ(wingHeard.contacts.size(), 1u);
   EXPECT_EQ(planeHeard.contacts.size(), 1u);
+}
+
+// Boxes land flat, with four points each on what they meet: a box on a block of its own, and a
+// body of two boxes (a compound) on one block, whose points all come in one manifold. Every
+// collider pair touching is told once, and each box of the compound hears of the block.
+TEST_F(ContactTest, EachTouchingPairIsToldOnceHoweverManyPointsItHas) {
+  GameObject& benchBlock = StaticBox("bench block", {0, -0.5f, 0}, {6, 1, 2});
+  GameObject& bench = scene.CreateObject("bench");
+  bench.SetPosition({0, 1, 0});
+  GameObject& leftLeg = bench.CreateChild("left leg");
+  leftLeg.SetLocalPosition({-2, 0, 0});
+  leftLeg.AddComponent<BoxCollider>(Vec3(1));
+  GameObject& rightLeg = bench.CreateChild("right leg");
+  rightLeg.SetLocalPosition({2, 0, 0});
+  rightLeg.AddComponent<BoxCollider>(Vec3(1));
+  bench.AddComponent<RigidBody>();
+  GameObject& lone = BoxBody("lone box", {6, 1, 0}, Vec3(1)).GetGameObject();
+  GameObject& loneBlock = StaticBox("lone block", {6, -0.5f, 0}, {2, 1, 2});
+  const struct {
+    GameObject* box;
+    GameObject* block;
+    std::size_t blockHears;
+  } cases[] = {{&leftLeg, &benchBlock, 2}, {&rightLeg, &benchBlock, 2}, {&lone, &loneBlock, 1}};
+  for (GameObject* object : {&leftLeg, &rightLeg, &lone, &benchBlock, &loneBlock}) object->AddComponent<ContactRecorder>();
+  Frames(120);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->GetName());
+    const auto& heard = c.box->GetComponent<ContactRecorder>()->contacts;
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].other, c.block);
+    const auto& blockHeard = c.block->GetComponent<ContactRecorder>()->contacts;
+    EXPECT_EQ(blockHeard.size(), c.blockHears);
+    EXPECT_EQ(std::count_if(blockHeard.begin(), blockHeard.end(), [&c](const Contact& k) { return k.other == c.box; }), 1);
+  }
+  EXPECT_EQ(physics.GetCounters().contacts, 3u);
 }
 
 // Layers 8 and 9 are kept apart; every other pair collides.

@@ -41,6 +41,8 @@ class Part {
   /// Leaves the object with no shape of ours (its members are gone or about to change).
   void Empty(btCollisionShape& empty);
 
+  /// Whether the object's shape is a compound of several members (else one member's own shape).
+  [[nodiscard]] bool IsCompound() const { return m_compound != nullptr && object.getCollisionShape() == m_compound.get(); }
   /// The collider hit at `childIndex` of the compound (ignored for a single collider).
   [[nodiscard]] ColliderState* MemberAt(int childIndex) const;
   /// Whether any member is on a layer of `mask`.

@@ -818,6 +818,8 @@ void Simulation::CollectContacts() {
     const bool trigger = a->isTrigger || b->isTrigger;
     // Triggers count only real overlap; solids count resting contact too.
     const btScalar reach = trigger ? 0.0f : kContactReach;
+    // Between two single colliders every point names the same pair: the first one in reach does.
+    const bool onePair = !a->IsCompound() && !b->IsCompound();
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& point = manifold->getContactPoint(j);
       if (point.getDistance() > reach) continue;
@@ -825,8 +827,9 @@ void Simulation::CollectContacts() {
       ColliderState* cb = b->MemberAt(point.m_index1);
       if (ca == nullptr || cb == nullptr) continue;
       const std::uint64_t key = PairSet::Key(ca->id, cb->id);
-      if (!m_touchingNow.Insert(key) || m_touching.Contains(key)) continue;
-      m_newContacts.push_back({ca, cb, point.getPositionWorldOnB(), point.m_normalWorldOnB, trigger});
+      const bool fresh = m_touchingNow.Insert(key) && !m_touching.Contains(key);
+      if (fresh) m_newContacts.push_back({ca, cb, point.getPositionWorldOnB(), point.m_normalWorldOnB, trigger});
+      if (onePair) break;
     }
   }
   std::swap(m_touching, m_touchingNow);
