@@ -20,7 +20,8 @@ void NuclearBomb::RemapReferences(const platform::CopyMap& map) {
   map.Remap(_Bomb);
   map.Remap(_FX);
   map.Remap(_GroundFX);
-  for (auto& look : m_looks) map.Remap(look.first);
+  map.Remap(_ShockFX);
+  for (auto& look : m_looks) map.Remap(look.layer);
 }
 
 void NuclearBomb::Tune(Tuning& tuning) {
@@ -40,15 +41,17 @@ void NuclearBomb::OnStart() {
   if (_FX == nullptr) return;
   _FX->SetActive(false);
   std::vector<platform::ParticleEffect*> layers;
-  std::vector<platform::ParticleEffect*> street;
+  std::vector<platform::ParticleEffect*> flat;
   _FX->GetComponentsInChildren(layers, true);
-  if (_GroundFX != nullptr) _GroundFX->GetComponentsInChildren(street, true);
+  if (_GroundFX != nullptr) _GroundFX->GetComponentsInChildren(flat, true);
+  if (_ShockFX != nullptr) _ShockFX->GetComponentsInChildren(flat, true);
   m_looks.clear();
   m_rise = 0.0f;
   for (platform::ParticleEffect* layer : layers) {
-    m_looks.emplace_back(layer, layer->GetSettings());
-    // What runs along the street spreads out, not up: the cloud is what rises.
-    if (std::find(street.begin(), street.end(), layer) == street.end()) m_rise = std::max(m_rise, layer->GetSettings().Peak());
+    // What runs out flat spreads, not up: the cloud is what rises, and what is fitted.
+    const bool rises = std::find(flat.begin(), flat.end(), layer) == flat.end();
+    m_looks.push_back({layer, layer->GetSettings(), rises});
+    if (rises) m_rise = std::max(m_rise, layer->GetSettings().Peak());
   }
 }
 
@@ -94,7 +97,7 @@ void NuclearBomb::Detonate() {
 void NuclearBomb::FitEffect(platform::Vec3 at) {
   // However tall the city and however far the camera, the cloud tops out inside the picture.
   const float scale = _Camera != nullptr ? CloudFit(*_Camera, at, m_rise, _CloudScreenTop, _LargestLook) : _LargestLook;
-  for (auto& [layer, look] : m_looks) layer->SetSettings(look.Scaled(scale));
+  for (const Look& look : m_looks) look.layer->SetSettings(look.rises ? look.settings.Scaled(scale) : look.settings);
 }
 
 platform::Sequence NuclearBomb::Explode(int _count) {

@@ -3,7 +3,6 @@
 // sets off a series of ever wider blasts.
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "base/controller.hpp"
@@ -41,8 +40,11 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
   platform::GameObject* _FX = nullptr;
   /// The part of the effect that runs along the street (a child of `_FX`), or null.
   platform::GameObject* _GroundFX = nullptr;
+  /// The ring that runs out flat round the burst itself (a child of `_FX`), or null.
+  platform::GameObject* _ShockFX = nullptr;
   /// Screen height (GL's -1 to 1) the cloud's top is kept at or under, as the camera shows it
-  /// when the bomb goes off: the whole effect is sized to that.
+  /// when the bomb goes off: what rises is sized to that; the rings and the dust that run out
+  /// flat keep their own size.
   float _CloudScreenTop = 1.0f;
   /// Largest size of the effect, times its own.
   float _LargestLook = 1.0f;
@@ -79,8 +81,17 @@ class NuclearBomb final : public base::Controller<NuclearBomb, TrapFrame> {
   platform::Sequence Explode(int _count);
 
   State m_state = State::kIdle;
-  /// Every layer of the effect with its look at the effect's own size.
-  std::vector<std::pair<platform::ParticleEffect*, platform::ParticleSettings>> m_looks;
+  /// One layer of the effect with its look at the effect's own size.
+  struct Look {
+    /// The layer's effect.
+    platform::ParticleEffect* layer = nullptr;
+    /// Its look at the effect's own size.
+    platform::ParticleSettings settings;
+    /// Whether it rises, and so is fitted to the picture.
+    bool rises = true;
+  };
+  /// Every layer of the effect.
+  std::vector<Look> m_looks;
   /// How high the effect's cloud tops out above where it starts, at its own size.
   float m_rise = 0.0f;
 };

@@ -35,7 +35,7 @@ struct Look {
 const std::vector<Look>& Looks() {
   static const std::vector<Look> looks = {
       {"small", BlastKind::kSmall, {}, [](Vec4 c) { return c.r > c.b; }},
-      {"big", BlastKind::kBig, {}, [](Vec4 c) { return c.r > c.b; }},
+      {"big", BlastKind::kBig, {"Debris"}, [](Vec4 c) { return c.r > c.b; }},
       {"fire", BlastKind::kFire, {"Embers", "Glow"}, [](Vec4 c) { return c.r > c.g && c.g > c.b; }},
       {"electric", BlastKind::kElectric, {"Arcs"}, [](Vec4 c) { return c.b > c.r && c.b > c.g; }},
       {"ice", BlastKind::kIce, {"Shards", "Mist"}, [](Vec4 c) { return c.b >= c.g && c.g >= c.r && c.r > 0.7f; }},
@@ -94,6 +94,19 @@ TEST(BlastLooksTest, AFireSmokesOnAfterEveryOtherBlastHasCleared) {
     EXPECT_GT(LastsFor(fire), LastsFor(other));
     EXPECT_GT(fire.gravity * fire.lifetime.y, other.gravity * other.lifetime.y) << "the fire's smoke climbs higher";
   }
+}
+
+// A crash smokes on longer than a bomb, and throws out dark pieces that fall back.
+TEST(BlastLooksTest, ACrashLeavesASmokeColumnAndFallingDebris) {
+  const std::vector<BlastLayer> crash = content::BlastLook(BlastKind::kBig);
+  const ParticleSettings smoke = Find(crash, "Smoke")->settings;
+  const ParticleSettings bomb = Find(content::BlastLook(BlastKind::kSmall), "Smoke")->settings;
+  EXPECT_GT(LastsFor(smoke), LastsFor(bomb));
+  EXPECT_GT(smoke.gravity * smoke.lifetime.y, bomb.gravity * bomb.lifetime.y) << "the crash's smoke climbs higher";
+  const ParticleSettings debris = Find(crash, "Debris")->settings;
+  EXPECT_LT(debris.gravity, 0.0f);
+  EXPECT_FALSE(debris.additive) << "wreckage does not glow";
+  EXPECT_LT(debris.startColor.r + debris.startColor.g + debris.startColor.b, 1.0f) << "wreckage is dark";
 }
 
 TEST(BlastLooksTest, EmbersFloatUpWhileShardsFall) {

@@ -154,5 +154,78 @@ TEST_F(ParticleEffectTest, AScaledLookFollowsTheSameCourseLarger) {
   }
 }
 
+// A middle colour key: the colour reaches it at its share of the life and goes on from there to
+// the end colour; without one it runs straight from start to end.
+TEST(ParticleSettingsTest, TheColourPassesItsMiddleKeyOnTheWayToTheEnd) {
+  ParticleSettings s;
+  s.startColor = {1.0f, 0.6f, 0.2f, 1.0f};
+  s.midColor = {0.4f, 0.4f, 0.4f, 1.0f};
+  s.endColor = {0.6f, 0.6f, 0.6f, 0.0f};
+  const struct {
+    float midAt, t;
+    Vec4 expected;
+  } cases[] = {
+      {0.0f, 0.5f, {0.8f, 0.6f, 0.4f, 0.5f}},  // no key: halfway from start to end
+      {0.2f, 0.1f, {0.7f, 0.5f, 0.3f, 1.0f}},  // halfway to the key
+      {0.2f, 0.2f, {0.4f, 0.4f, 0.4f, 1.0f}},  // at the key
+      {0.2f, 0.6f, {0.5f, 0.5f, 0.5f, 0.5f}},  // halfway from the key to the end
+      {0.2f, 1.5f, {0.6f, 0.6f, 0.6f, 0.0f}},  // past the end it holds there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key at " << c.midAt << ", t " << c.t);
+    s.midAt = c.midAt;
+    const Vec4 color = s.ColorAt(c.t);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(color[i], c.expected[i], 1e-4f);
+  }
+}
+
+// The peak is the climb up the steepest way the cone allows: a flat ring climbs nothing, a cone
+// tipped off up or a hollow one climbs less than one thrown straight up, and a particle thrown
+// that way at the top speed never climbs past it.
+TEST_F(ParticleEffectTest, NoParticleClimbsPastThePeak) {
+  const struct {
+    const char* what;
+    Vec3 direction;
+    float inner, spread;
+    bool lower;  // than one thrown straight up
+  } cases[] = {{"straight up", axis::kUp, 0.0f, 0.0f, false},
+               {"flat ring", axis::kUp, 90.0f, 90.0f, true},
+               {"hollow cone", axis::kUp, 40.0f, 60.0f, true},
+               {"tipped cone", Normalize(Vec3(1.0f, 1.0f, 0.0f)), 0.0f, 10.0f, true},
+               {"tipped cone over up", Normalize(Vec3(1.0f, 1.0f, 0.0f)), 0.0f, 60.0f, false}};
+  device.SetQualityLevel(QualityLevel::kMax);
+  float straightUp = 0.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParticleSettings s = ParticleSettings::Dust();
+    s.direction = c.direction;
+    s.spreadInner = c.inner;
+    s.spread = c.spread;
+    s.speed = {8.0f, 8.0f};
+    s.radius = 0.0f;
+    s.startSize = {0.0f, 0.0f};
+    s.gravity = 0.0f;
+    s.lifetime = {2.0f, 2.0f};
+    s.burst = 200;
+    s.maxParticles = 200;
+    const float peak = s.Peak();
+    if (straightUp == 0.0f) straightUp = peak;
+    ParticleEffect& effect = Add(s);
+    float highest = 0.0f;
+    for (float t = 0.0f; t < 1.9f; t += kDt) {
+      world.Step(kDt);
+      for (const ParticleEffect::Particle& p : effect.GetParticles()) highest = std::max(highest, p.position.y);
+    }
+    EXPECT_LE(highest, peak + 1e-3f);
+    EXPECT_GE(highest, 0.9f * peak) << "the peak is near what the steepest particle reaches";
+    if (c.lower) {
+      EXPECT_LT(peak, 0.9f * straightUp);
+    } else {
+      EXPECT_NEAR(peak, straightUp, 1e-4f);
+    }
+    effect.Stop(true);
+  }
+}
+
 }  // namespace
 }  // namespace platform

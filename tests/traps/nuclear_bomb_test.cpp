@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/render/particle_effect.hpp"
 #include "platform/ui/image.hpp"
 #include "progress/tally.hpp"
 #include "support/trap_fixture.hpp"
@@ -27,7 +28,23 @@ struct BombGame {
   platform::GameObject& fx = t.world.GetActiveScene().CreateObject("Nuclear FX");
   NuclearBomb& bomb = t.Add<NuclearBomb>("Nuclear Bomb");
 
-  explicit BombGame(int type = 0, int id = 0, bool falls = false) {
+  /// Speed of every layer of the layered effect at its own size.
+  static constexpr float kLayerSpeed = 10.0f;
+
+  /// With `layered`, the effect has a cloud that rises, a ring on the street and one round the
+  /// burst.
+  explicit BombGame(int type = 0, int id = 0, bool falls = false, bool layered = false) {
+    if (layered) {
+      platform::ParticleSettings look;
+      look.speed = {kLayerSpeed, kLayerSpeed};
+      fx.CreateChild("Cloud").AddComponent<platform::ParticleEffect>(look);
+      platform::GameObject& street = fx.CreateChild("Street");
+      street.CreateChild("Ring").AddComponent<platform::ParticleEffect>(look);
+      platform::GameObject& shock = fx.CreateChild("Shock Front");
+      shock.AddComponent<platform::ParticleEffect>(look);
+      bomb._GroundFX = &street;
+      bomb._ShockFX = &shock;
+    }
     platform::RigidBodySettings settings;
     settings.useGravity = falls;
     settings.kinematic = true;
@@ -169,6 +186,32 @@ TEST(NuclearBombTest, ItGoesOffWhenTheGroundBelowIsAtItsHitDistanceAndNotBefore)
     EXPECT_GT(lastHeight, roof + 2.0f);  // the frame before, it was still too high
     EXPECT_LE(g.BlastCentre().y, roof + 2.0f);
     EXPECT_GT(g.BlastCentre().y, roof + 1.5f);
+  }
+}
+
+// The cloud is shrunk to stay in the picture; the rings running out flat keep their own size,
+// so the wave still reaches across the city.
+TEST(NuclearBombTest, TheCloudIsFittedToThePictureAndTheRingsKeepTheirSize) {
+  constexpr float kLargest = 0.5f;
+  BombGame g(0, 0, false, true);
+  g.bomb._LargestLook = kLargest;
+  g.t.TapGround(Vec3(0.0f));
+  g.t.Step(4);
+  ASSERT_TRUE(g.fx.IsActiveSelf());
+  const struct {
+    const char* layer;
+    bool fitted;
+  } cases[] = {{"Cloud", true}, {"Street/Ring", false}, {"Shock Front", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layer);
+    const platform::GameObject* layer = g.fx.Find(c.layer);
+    ASSERT_NE(layer, nullptr);
+    const float speed = layer->GetComponent<platform::ParticleEffect>()->GetSettings().speed.y;
+    if (c.fitted) {
+      EXPECT_LE(speed, kLargest * BombGame::kLayerSpeed + 1e-4f);
+    } else {
+      EXPECT_FLOAT_EQ(speed, BombGame::kLayerSpeed);
+    }
   }
 }
 

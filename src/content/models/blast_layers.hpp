@@ -1,6 +1,6 @@
 #pragma once
 // Blasts built of particle layers, and the nuclear bomb's going off layer by layer: the flash, the
-// fireball, the cloud that rises on its stem and drifts, and, along the street, the shockwave and
+// fireball, the mushroom cloud that rises on its stem, its cap rolling out, and drifts, and, along the street, the shockwave and
 // the rolling dust.
 
 #include <vector>
@@ -21,6 +21,13 @@ struct BlastLayer {
 
 /// Name of the nuclear blast's layer that runs out along the street as a ring.
 inline constexpr const char* kShockwaveLayer = "Shockwave";
+/// Name of the nuclear blast's ring that runs out flat from the burst itself, above the street.
+inline constexpr const char* kShockFrontLayer = "Shock Front";
+/// Name of the nuclear blast's layer that feeds the cloud's stem.
+inline constexpr const char* kStemLayer = "Stem";
+/// Names of the nuclear cloud's cap: its lit dome and the shaded rim rolling out under it.
+inline constexpr const char* kCapDomeLayer = "Cap Dome";
+inline constexpr const char* kCapRimLayer = "Cap Rim";
 
 /// The layers of the nuclear blast, drawn in this order.
 std::vector<BlastLayer> NuclearBlastLayers();

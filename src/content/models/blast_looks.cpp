@@ -82,6 +82,19 @@ ParticleSettings BurningSmoke(const Palette& p) {
   return s;
 }
 
+// What a heavy crash leaves: a dark column that climbs over the wreck for a while and spreads,
+// though not as long as a fire's.
+ParticleSettings CrashSmoke(const Palette& p) {
+  ParticleSettings s = RisingSmoke(p);
+  s.duration = 1.5f;
+  s.rate = 24.0f * p.size;
+  s.maxParticles = static_cast<int>(50.0f * p.size);
+  s.lifetime = {2.5f, 4.5f};
+  s.gravity = 1.4f;
+  s.endSizeScale = 3.5f;
+  return s;
+}
+
 ParticleSettings Sparks(const Palette& p) {
   ParticleSettings s = ParticleSettings::Sparks();
   s.burst = static_cast<int>(30.0f * p.size);
@@ -136,6 +149,25 @@ ParticleSettings BurstOfGlow(float size) {
   s.duration = 0.5f;
   s.burst = 2;
   s.lifetime = {1.4f, 1.8f};
+  return s;
+}
+
+// Dark chunks of what crashed, thrown up and out, tumbling back down; they do not glow.
+ParticleSettings Debris() {
+  ParticleSettings s = ParticleSettings::Sparks();
+  s.burst = 40;
+  s.maxParticles = 40;
+  s.lifetime = {1.4f, 2.2f};
+  s.speed = {8.0f, 16.0f};
+  s.spread = 65.0f;
+  s.radius = 1.0f;
+  s.startSize = {0.25f, 0.5f};
+  s.endSizeScale = 1.0f;
+  s.stretch = 0.0f;
+  s.gravity = -14.0f;
+  s.additive = false;
+  s.startColor = {0.16f, 0.15f, 0.15f, 1.0f};
+  s.endColor = {0.22f, 0.2f, 0.2f, 0.0f};
   return s;
 }
 
@@ -206,8 +238,12 @@ std::vector<BlastLayer> BlastLook(BlastKind kind) {
       layers.push_back({"Shards", Shards()});
       layers.push_back({"Mist", Mist()});
       break;
-    case BlastKind::kSmall:
     case BlastKind::kBig:
+      // The smoke stays the first layer: it outlives the others.
+      layers.front().settings = CrashSmoke(p);
+      layers.push_back({"Debris", Debris()});
+      break;
+    case BlastKind::kSmall:
       break;
   }
   return layers;

@@ -1,7 +1,7 @@
 #pragma once
 // The looks of the traps' blasts, one per kind: every one has a flash, a core, smoke that rises
-// and fades, sparks and the dust it throws off what it hits; fire adds embers and the glow it
-// casts around, electricity arcs, ice shards and mist.
+// and fades, sparks and the dust it throws off what it hits; a crash adds a smoke column and dark
+// debris, fire embers and the glow it casts around, electricity arcs, ice shards and mist.
 
 #include <cstdint>
 #include <vector>

@@ -39,6 +39,7 @@ traps::TrapFrame& BuildNuclearBomb(platform::Scene& scene, TrapTuning& tuning) {
   bomb._Bomb = &body;
   bomb._FX = fx;
   bomb._GroundFX = fx->Find(kGroundLayers);
+  bomb._ShockFX = fx->Find(kShockFrontLayer);
   bomb._ShakeAmplitude = kShakeAmplitude;
   bomb._ShakeTime = kShakeTime;
   bomb._CloudScreenTop = kCloudScreenTop;

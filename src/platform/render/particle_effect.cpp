@@ -91,8 +91,7 @@ void ParticleEffect::Simulate(float dt) {
 }
 
 Vec4 ParticleEffect::ColorOf(const Particle& particle) const {
-  const float t = particle.age / particle.lifetime;
-  return glm::mix(m_settings.startColor, m_settings.endColor, Clamp01(t));
+  return m_settings.ColorAt(particle.age / particle.lifetime);
 }
 
 float ParticleEffect::SizeOf(const Particle& particle) const {

@@ -1,6 +1,7 @@
 #include "platform/render/particle_settings.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -16,8 +17,14 @@ ParticleSettings ParticleSettings::Scaled(float factor) const {
 
 float ParticleSettings::Peak() const {
   constexpr float kStep = 1.0f / 60.0f;
+  // The direction of the band nearest straight up: its angle from up is how far the main
+  // direction leans outside the band, or none when up lies inside it.
+  const float lean = std::acos(std::clamp(Normalize(direction).y, -1.0f, 1.0f));
+  const float outer = glm::radians(std::clamp(spread, 0.0f, 180.0f));
+  const float inner = glm::radians(std::clamp(spreadInner, 0.0f, std::clamp(spread, 0.0f, 180.0f)));
+  const float steepest = lean > outer ? lean - outer : std::max(0.0f, inner - lean);
   float height = radius;
-  float climb = speed.y;
+  float climb = std::max(speed.x, speed.y) * std::cos(steepest);
   float peak = height + startSize.y;
   for (float age = 0.0f; age < lifetime.y; age += kStep) {
     climb += gravity * kStep;
@@ -26,6 +33,13 @@ float ParticleSettings::Peak() const {
     peak = std::max(peak, height + startSize.y * Lerp(1.0f, endSizeScale, age / lifetime.y));
   }
   return peak;
+}
+
+Vec4 ParticleSettings::ColorAt(float t) const {
+  const float age = Clamp01(t);
+  if (midAt <= 0.0f) return glm::mix(startColor, endColor, age);
+  if (age < midAt) return glm::mix(startColor, midColor, age / midAt);
+  return glm::mix(midColor, endColor, Clamp01((age - midAt) / std::max(1.0f - midAt, 1e-3f)));
 }
 
 ParticleSettings ParticleSettings::Fire() {

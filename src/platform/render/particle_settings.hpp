@@ -38,6 +38,11 @@ struct ParticleSettings {
   /// Colour at birth and at death (alpha fades between them).
   Vec4 startColor{1.0f};
   Vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+  /// Colour reached at `midAt` of the lifetime, on the way from the start colour to the end one.
+  Vec4 midColor{1.0f};
+  /// Share of the lifetime at which `midColor` is reached (0: straight from start to end), so a
+  /// puff can cool quickly and then hang before it fades.
+  float midAt = 0.0f;
   /// Upward acceleration (negative falls).
   float gravity = 0.0f;
   /// Fraction of speed lost per second, against the wind.
@@ -52,9 +57,12 @@ struct ParticleSettings {
   /// The same look `factor` times as large: the places, sizes, speeds and pulls grow with it,
   /// the times stay, so each particle follows the same course at the larger size.
   [[nodiscard]] ParticleSettings Scaled(float factor) const;
-  /// The highest a particle climbs above its emitter, its half-width counted: one thrown straight
-  /// up at the top speed from the top of the start sphere, aged as the effect ages it.
+  /// The highest a particle climbs above its emitter, its half-width counted: one thrown at the top
+  /// speed up the steepest way its cone allows from the top of the start sphere, aged as the
+  /// effect ages it.
   [[nodiscard]] float Peak() const;
+  /// Colour at `t`, the share of a particle's lifetime gone (0 to 1).
+  [[nodiscard]] Vec4 ColorAt(float t) const;
 
   /// Flickering flames rising from a bed.
   static ParticleSettings Fire();
