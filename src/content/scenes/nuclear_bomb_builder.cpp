@@ -14,8 +14,8 @@ namespace {
 // The jolt the whole city gives when the bomb goes off: far more than a blast's shake.
 constexpr float kShakeAmplitude = 0.9f;
 constexpr float kShakeTime = 1.6f;
-// The cloud tops out a little under the picture's top edge, beside the counter, on every map.
-constexpr float kCloudScreenTop = 0.8f;
+// The cloud tops out just under the picture's top edge on every map: the counter keeps to the corner.
+constexpr float kCloudScreenTop = 0.92f;
 // On a map seen from far off, the blast grows to match its towers, up to this.
 constexpr float kLargestLook = 1.5f;
 // The shockwave runs this high over the street, so the street does not cut its puffs in half.
