@@ -15,7 +15,7 @@ namespace {
 constexpr float kShakeAmplitude = 0.9f;
 constexpr float kShakeTime = 1.6f;
 // The cloud tops out just under the picture's top edge on every map: the counter keeps to the corner.
-constexpr float kCloudScreenTop = 0.92f;
+constexpr float kCloudScreenTop = 0.85f;
 // On a map seen from far off, the blast grows to match its towers, up to this.
 constexpr float kLargestLook = 1.5f;
 // The shockwave runs this high over the street, so the street does not cut its puffs in half.
